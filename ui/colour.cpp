@@ -1,0 +1,27 @@
+#include "ui/colour_resolve.h"
+
+#include "ui/failure.h"
+
+#include <QString>
+
+namespace ui {
+
+QColor resolve(Colour value, const QPalette& palette) {
+    if (!isSystemColour(value))
+        return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    switch (value) {
+    case colour::buttonFace:
+        return palette.color(QPalette::Active, QPalette::Button);
+    case colour::buttonText:
+        return palette.color(QPalette::Active, QPalette::ButtonText);
+    case colour::windowBackground:
+        return palette.color(QPalette::Active, QPalette::Base);
+    case colour::windowText:
+        return palette.color(QPalette::Active, QPalette::Text);
+    default:
+        fail("Неизвестный системный цвет 0x" +
+             QString::number(value, 16).toUpper().rightJustified(8, '0').toStdString());
+    }
+}
+
+} // namespace ui

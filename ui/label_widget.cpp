@@ -1,0 +1,65 @@
+#include "ui/label_widget.h"
+
+#include "ui/colour_resolve.h"
+#include "ui/fonts.h"
+#include "ui/text_layout.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+LabelWidget::LabelWidget(const ControlDef& def, QWidget* page)
+    : QWidget(page), caption_(def.caption), shown_(fromUtf8(def.caption)),
+      back_(def.back.value_or(colour::buttonFace)), fore_(def.fore.value_or(colour::buttonText)),
+      framed_(def.borderStyle == 1) {
+    setFont(makeFont(def.font));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LabelWidget::setBackColor(Colour value) {
+    back_ = value;
+    update();
+}
+
+void LabelWidget::setCaption(std::string_view utf8) {
+    caption_ = utf8;
+    shown_ = fromUtf8(utf8);
+    update();
+}
+
+void LabelWidget::setForeColor(Colour value) {
+    fore_ = value;
+    update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), resolve(back_, palette()));
+    QRect text = rect();
+    if (framed_) {
+        // Flat single border: a one-pixel black line just inside the frame.
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        text.adjust(1, 1, -1, -1);
+    }
+    painter.setPen(resolve(fore_, palette()));
+    drawCentredText(painter, text, shown_);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click && onClick_)
+        onClick_();
+}
+
+} // namespace ui

@@ -1,0 +1,29 @@
+#include "ui/picture_box.h"
+
+#include "ui/failure.h"
+#include "ui/text_layout.h"
+
+#include <QPainter>
+
+namespace ui {
+
+QPixmap loadPicture(std::string_view resource) {
+    QPixmap picture(fromUtf8(resource));
+    if (picture.isNull())
+        fail("Не удалось загрузить рисунок «" + std::string(resource) + "».");
+    return picture;
+}
+
+PictureBox::PictureBox(const ControlDef& def, QWidget* page)
+    : QWidget(page), picture_(loadPicture(def.picture)) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), picture_);
+}
+
+} // namespace ui
