@@ -103,12 +103,14 @@ fog {
 #declare HillNoise = function { pattern { wrinkles scale 0.07 } }
 #declare HillFine = function { pattern { granite scale 0.25 } }
 #declare HillBig = function { pattern { bozo turbulence 0.6 scale 0.18 } }
+#declare HillRim = function { pattern { bozo turbulence 0.8 scale 0.06 } }
 #declare HillShape = function(u, v) {
   max(0, min(0.86,
       max(0.95 * pow(max(0, 1 - sqrt(u * u + v * v * 2.2)
                             - 0.25 * (HillBig(u * 1.3 + 5, v, 0) - 0.5)), 1.3),
           0.86 * min(1, max(0, (0.47 - sqrt(u * u + v * v * 3.0)
-                                - 0.22 * (HillBig(u, v, 0) - 0.5)) / 0.12)))
+                                - 0.22 * (HillBig(u, v, 0) - 0.5)
+                                - 0.10 * (HillRim(u, v, 0) - 0.5)) / 0.12)))
       + 0.12 * (HillNoise(u, v, 0) - 0.5)
       + 0.05 * (HillFine(u, v, 0) - 0.5)))
 }
@@ -170,8 +172,8 @@ texture {
     slope y
     texture_map {
       [0.00 RockTex]
-      [0.70 RockTex]
-      [0.80 ScrubTex]
+      [0.66 RockTex]
+      [0.74 ScrubTex]
       [1.00 ScrubTex]
     }
   }
@@ -347,11 +349,11 @@ object { RuinWall scale 0.75 rotate y * 10 translate <-44, 4.5, -2> }
     blob {
       threshold 0.5
       #local K = 0;
-      #while (K < 45)
+      #while (K < 110)
         #local An = 2 * pi * rand(RT);
         #local Hy = Ht * (0.3 + 0.65 * rand(RT));
-        #local Rr = Wd * 0.5 * sin(pi * (Hy / Ht - 0.2) / 0.85) * (0.4 + 0.6 * rand(RT));
-        sphere { <Rr * cos(An), Hy, Rr * sin(An)>, Wd * (0.22 + 0.14 * rand(RT)), 1 }
+        #local Rr = Wd * 0.55 * sin(pi * (Hy / Ht - 0.2) / 0.85) * (0.5 + 0.5 * rand(RT));
+        sphere { <Rr * cos(An), Hy, Rr * sin(An)>, Wd * (0.14 + 0.12 * rand(RT)), 1 }
         #local K = K + 1;
       #end
       texture { TreeLeaves }

@@ -109,9 +109,11 @@ texture {
     bozo
     turbulence 1.2
     color_map {
-      [0.00 color rgbt <0.45, 0.40, 0.32, 0.55>]
-      [0.25 color rgbt <0.55, 0.50, 0.40, 1.0>]
-      [1.00 color rgbt <1, 1, 1, 1>]
+      [0.00 color rgbt <0.40, 0.36, 0.28, 0.35>]
+      [0.18 color rgbt <0.50, 0.45, 0.36, 0.8>]
+      [0.30 color rgbt <0.55, 0.50, 0.40, 1.0>]
+      [0.80 color rgbt <1, 1, 1, 1>]
+      [1.00 color rgbt <0.98, 0.95, 0.88, 0.6>]
     }
     scale <0.6, 2.5, 0.6>
   }
@@ -174,18 +176,18 @@ plane {
 #declare R = seed(417);
 #declare Tufts = union {
   #declare I = 0;
-  #while (I < 1400)
+  #while (I < 3200)
     #declare PZ = -24 + 26 * pow(rand(R), 1.6);
     #declare PX = -24 + 48 * rand(R);
-    #declare Straw = <0.66 + 0.16 * rand(R), 0.60 + 0.12 * rand(R),
-                      0.40 + 0.10 * rand(R)>;
-    #declare H = (0.25 + 0.45 * rand(R)) * (1.6 - 0.6 * (PZ + 24) / 26);
+    #declare Straw = <0.70 + 0.18 * rand(R), 0.60 + 0.14 * rand(R),
+                      0.34 + 0.12 * rand(R)>;
+    #declare H = (0.18 + 0.30 * rand(R)) * (1.5 - 0.5 * (PZ + 24) / 26);
     union {
       #declare B = 0;
-      #while (B < 7)
+      #while (B < 9)
         cone {
           <0, 0, 0>, 0.025, <0, H * (0.7 + 0.3 * rand(R)), 0>, 0.0
-          rotate <-35 + 70 * rand(R), 0, -35 + 70 * rand(R)>
+          rotate <-40 + 80 * rand(R), 0, -40 + 80 * rand(R)>
         }
         #declare B = B + 1;
       #end
@@ -336,7 +338,7 @@ box { <-6, 0, 14>, <12, 1.6, 15> texture { Block } }
   normal { granite 2.2 scale 0.09 }
   finish { ambient 0 diffuse 0.7 specular 0.05 }
 }
-#declare RT = seed(77);
+#declare RT = seed(12);
 #declare Tree = union {
   cone { <0, 0, 0>, 0.35, <0, 3.5, 0>, 0.2
          pigment { color rgb <0.25, 0.19, 0.13> } }
