@@ -1,0 +1,184 @@
+// The window layer as every page uses it: the face the captions are drawn in, colour values
+// kept as written but drawn resolved, pictures stretched to their frames, seams between
+// neighbouring labels, and what counts as a click on a label.
+
+#include "tests/support/program.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QRawFont>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdlib>
+
+using namespace testing;
+using pages::PageId;
+
+Q_DECLARE_METATYPE(PageId)
+
+namespace {
+
+QString textOf(ui::Page& page, const ui::ControlDef& c) {
+    if (c.kind == ui::ControlKind::Label)
+        return qs(page.label(c.name).caption());
+    return qs(c.caption);
+}
+
+bool near(QColor a, QColor b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+} // namespace
+
+class TestLayer : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> program;
+
+    ui::Page& show(PageId id) {
+        // Every page can be reached in at most two switches from the first.
+        if (id == PageId::Quorvat2 || id == PageId::Quorvat3)
+            clickCaptions(program->page(PageId::Quorvat1), {"Далее"});
+        if (id == PageId::Quorvat3)
+            clickCaptions(program->page(PageId::Quorvat2), {"Вперёд"});
+        if (id == PageId::QuorvatBiblioteka)
+            clickCaptions(program->page(PageId::Quorvat1), {"В библиотеку"});
+        return program->page(id);
+    }
+
+  private slots:
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() {
+        program.reset();
+        QApplication::setPalette(QPalette());
+    }
+
+    void everyCaptionIsDrawnInTheScriptFace_data();
+    void everyCaptionIsDrawnInTheScriptFace();
+    void coloursAreKeptAsWrittenAndDrawnResolved();
+    void buttonFaceNeverMatchesWhateverItLooksLike();
+    void seamTakesTheColourOfTheFrontLabel();
+    void picturesFillTheirFrames_data();
+    void picturesFillTheirFrames();
+    void onlyALeftPressAndReleaseOnTheLabelClicks();
+};
+
+void TestLayer::everyCaptionIsDrawnInTheScriptFace_data() {
+    QTest::addColumn<PageId>("page");
+    for (PageId id : pages::allPages)
+        QTest::newRow(pages::module(id).definition.name.data()) << id;
+}
+
+void TestLayer::everyCaptionIsDrawnInTheScriptFace() {
+    QFETCH(PageId, page);
+    ui::Page& p = show(page);
+    for (const ui::ControlDef& c : p.definition().controls) {
+        if (c.kind == ui::ControlKind::Picture)
+            continue;
+        const QFont font = p.control(c.name)->font();
+        const QString family = QFontInfo(font).family();
+        QVERIFY2(family.startsWith("Mistral") || family.startsWith("Z003"),
+                 qPrintable(qs(c.name) + " is drawn in " + family));
+        const QRawFont raw = QRawFont::fromFont(font);
+        for (QChar ch : textOf(p, c))
+            if (!ch.isSpace())
+                QVERIFY2(raw.supportsCharacter(ch),
+                         qPrintable(qs(c.name) + ": no glyph for " + QString(ch)));
+    }
+}
+
+void TestLayer::coloursAreKeptAsWrittenAndDrawnResolved() {
+    ui::Page& page = program->page(PageId::Quorvat1);
+    ui::Label& label = page.label("Label2");
+    QWidget* widget = page.control("Label2");
+    const QPoint corner(2, 2);
+    struct Case {
+        ui::Colour value;
+        QColor shown;
+    };
+    const QPalette palette = widget->palette();
+    for (const Case& c : {Case{0x000000FF, QColor(255, 0, 0)}, Case{0x00004080, QColor(128, 64, 0)},
+                          Case{0x00C0C0FF, QColor(255, 192, 192)},
+                          Case{0x8000000F, palette.color(QPalette::Button)},
+                          Case{0x80000005, palette.color(QPalette::Base)}}) {
+        label.setBackColor(c.value);
+        QCOMPARE(label.backColor(), c.value);
+        QCOMPARE(widget->grab().toImage().pixelColor(corner), c.shown);
+    }
+    label.setForeColor(0x80000008);
+    QCOMPARE(label.foreColor(), 0x80000008u);
+}
+
+void TestLayer::buttonFaceNeverMatchesWhateverItLooksLike() {
+    // Even where the palette shows button face in the very red of "Марс", the label holds the
+    // value 0x8000000F, which no pair colour equals.
+    QPalette red = QApplication::palette();
+    red.setColor(QPalette::Button, QColor(255, 0, 0));
+    QApplication::setPalette(red);
+    program = std::make_unique<Program>();
+    ui::Page& page = program->page(PageId::Quorvat1);
+    QCOMPARE(page.control("Label2")->grab().toImage().pixelColor(2, 2), QColor(255, 0, 0));
+    clickCaptions(page, {"Арес"});
+    QCOMPARE(qs(page.label("Label18").caption()), QString("Неверно!"));
+    QCOMPARE(page.label("Label7").backColor(), ui::colour::buttonFace);
+}
+
+void TestLayer::seamTakesTheColourOfTheFrontLabel() {
+    ui::Page& page = program->page(PageId::Quorvat1);
+    clickCaptions(page, {"Марс", "Диана"}); // Label3 (green) lies over the bottom row of Label2
+    const QImage shown = page.window()->grab().toImage();
+    const int seam = 2280 / 15;
+    QCOMPARE(shown.pixelColor(20, seam - 1), QColor(255, 0, 0));
+    QCOMPARE(shown.pixelColor(20, seam), QColor(0, 255, 0));
+}
+
+void TestLayer::picturesFillTheirFrames_data() {
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QString>("bitmap");
+    QTest::addColumn<QSize>("frame");
+    QTest::newRow("Quorvat1") << PageId::Quorvat1 << ":/pictures/temple_ruins.bmp"
+                              << QSize(324, 223);
+    QTest::newRow("Quorvat2") << PageId::Quorvat2 << ":/pictures/hill_temple.bmp"
+                              << QSize(388, 286);
+    QTest::newRow("Quorvat3") << PageId::Quorvat3 << ":/pictures/temple_ruins.bmp"
+                              << QSize(380, 247);
+}
+
+void TestLayer::picturesFillTheirFrames() {
+    QFETCH(PageId, page);
+    QFETCH(QString, bitmap);
+    QFETCH(QSize, frame);
+    const QImage source(bitmap);
+    QVERIFY(!source.isNull());
+    const QImage shown = show(page).control("Image1")->grab().toImage();
+    QCOMPARE(shown.size(), frame);
+    // Stretched, each direction by itself: every sample of the frame shows the bitmap's pixel
+    // at the same relative place, the corners included.
+    for (int j = 0; j <= 4; ++j)
+        for (int i = 0; i <= 4; ++i) {
+            const QPoint at((frame.width() - 1) * i / 4, (frame.height() - 1) * j / 4);
+            const QPoint from((source.width() - 1) * i / 4, (source.height() - 1) * j / 4);
+            QVERIFY2(near(shown.pixelColor(at), source.pixelColor(from), 48),
+                     qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
+        }
+}
+
+void TestLayer::onlyALeftPressAndReleaseOnTheLabelClicks() {
+    ui::Page& page = program->page(PageId::Quorvat1);
+    QWidget* mars = page.control("Label2");
+    const QPoint inside = mars->rect().center();
+    QTest::mousePress(mars, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(mars, Qt::LeftButton, Qt::NoModifier, QPoint(-5, inside.y()));
+    QTest::mouseClick(mars, Qt::RightButton, Qt::NoModifier, inside);
+    QTest::mouseClick(mars, Qt::MiddleButton, Qt::NoModifier, inside);
+    QCOMPARE(page.label("Label2").backColor(), ui::colour::buttonFace);
+    QTest::mouseClick(mars, Qt::LeftButton, Qt::NoModifier, inside);
+    QCOMPARE(page.label("Label2").backColor(), 0x000000FFu);
+}
+
+QTEST_MAIN(TestLayer)
+#include "test_layer.moc"
