@@ -1,0 +1,71 @@
+#pragma once
+
+// One run of the program under test on an XSession: starting it, finding the window of the
+// page it shows, looking at that page and working it with the mouse and the keyboard.
+
+#include "pages.h"
+#include "x_session.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace e2e {
+
+class LudravaRun {
+  public:
+    static constexpr int timeoutMs = 15000; // generous: the tests wait for conditions
+
+    LudravaRun(XSession& x, QString program);
+    ~LudravaRun(); // ends the program if it still runs
+
+    bool start();
+    const QString& error() const { return error_; }
+
+    // Waits until the program shows page and nothing else, with its first frame painted, in
+    // the window state the page opens in, as the active window. A page shown again must come
+    // back in the window it had before, and no two pages may share a window.
+    bool waitForPage(Page page);
+    Page page() const { return page_; }
+    XWindow window() const { return window_; }
+    QRect clientArea() const { return client_; } // root coordinates
+
+    QImage grab() const; // the client area of the page shown
+    // A look at the client area: empty when it shows what is wanted, else what it shows instead.
+    using Check = std::function<QString(const QImage&)>;
+    // Waits until the client area passes check; on timeout the error says what it showed last
+    // and where a screenshot went.
+    bool waitForScreen(const Check& check);
+
+    void click(QPoint clientPoint);
+    void click(const Control& control) { click(control.centre()); }
+    void press(const QStringList& keysyms) { x_.press(keysyms); }
+
+    // Waits for the program to end on its own with exit code 0.
+    bool waitForCleanExit();
+
+    // With LUDRAVA_E2E_SHOTS set to a directory, saves the client area there as name.png.
+    void saveShot(const QString& name) const;
+
+  private:
+    std::vector<XWindow> shownWindows() const;
+    QString lookAround() const;
+    QString keepScreenshot(const QImage& image) const;
+
+    XSession& x_;
+    QString program_;
+    std::unique_ptr<QProcess> process_;
+    QString error_;
+    std::map<Page, XWindow> windows_;
+    Page page_ = Page::Quorvat1;
+    XWindow window_ = 0;
+    QRect client_;
+};
+
+} // namespace e2e
