@@ -33,6 +33,7 @@ bool LudravaRun::start() {
           "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME",
           "QT_STYLE_OVERRIDE", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION"})
         env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     process_->setProcessEnvironment(env);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     process_->start(program_, {});
@@ -87,15 +88,15 @@ bool LudravaRun::waitForPage(Page page) {
                 return false;
             }
             const XWindow w = windows.front();
-            if (known != windows_.end() && known->second != w) {
-                why = QStringLiteral("the page came back in another window");
-                return false;
-            }
             for (const auto& [other, window] : windows_)
                 if (other != page && window == w) {
                     why = QStringLiteral("the window shown is that of %1").arg(look(other).name);
                     return false;
                 }
+            if (known != windows_.end() && known->second != w) {
+                why = QStringLiteral("the page came back in another window");
+                return false;
+            }
             if (x_.title(w) != QString::fromUtf8(wanted.caption)) {
                 why = QStringLiteral("the caption is \"%1\"").arg(x_.title(w));
                 return false;

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <map>
@@ -60,6 +61,7 @@ class LudravaRun {
 
     XSession& x_;
     QString program_;
+    QTemporaryDir runtime_; // the program's XDG_RUNTIME_DIR, private to it
     std::unique_ptr<QProcess> process_;
     QString error_;
     std::map<Page, XWindow> windows_;

@@ -29,10 +29,12 @@ using Path = QList<Step>;
 const Path toQuorvat2 = {{q1::next, Page::Quorvat2}};
 const Path toQuorvat3 = {{q1::next, Page::Quorvat2}, {q2::forward, Page::Quorvat3}};
 
-// How a test ends the program: a click at a point of the client area, or keys.
+// How a test ends the program: a click at a point of the client area, keys, or a click on the
+// close button of the window manager's frame.
 struct Ending {
     QPoint at;
     QStringList keys;
+    bool closeButton = false;
 };
 
 QRect inner(const Control& c) {
@@ -169,8 +171,9 @@ class LudravaE2E : public QObject {
             sizes.push_back(icon.size());
         }
         for (QSize size : {QSize(16, 16), QSize(32, 32)})
-            QVERIFY2(std::find(sizes.begin(), sizes.end(), size) != sizes.end(),
-                     qPrintable(QStringLiteral("no %1x%2 icon").arg(size.width())));
+            QVERIFY2(
+                std::find(sizes.begin(), sizes.end(), size) != sizes.end(),
+                qPrintable(QStringLiteral("no %1x%2 icon").arg(size.width()).arg(size.height())));
     }
 
     void pairsMatch_data() {
@@ -395,6 +398,10 @@ class LudravaE2E : public QObject {
         QTest::newRow("Quorvat3 close box, two pages hidden") << toQuorvat3 << closeBox;
         QTest::newRow("QuorvatBiblioteka close box, three pages hidden")
             << Path(toQuorvat3) + Path{{q3::library, Page::Biblioteka}} << closeBox;
+        const Ending closeButton{{}, {}, true};
+        QTest::newRow("Quorvat1 frame's close button") << Path{} << closeButton;
+        QTest::newRow("Quorvat3 frame's close button, two pages hidden")
+            << toQuorvat3 << closeButton;
     }
 
     // "Выход" on every page, and the window manager's close, end the program with exit code 0.
@@ -402,10 +409,17 @@ class LudravaE2E : public QObject {
         QFETCH(Path, path);
         QFETCH(Ending, ending);
         CHECK(walk(path));
-        if (ending.keys.isEmpty())
+        if (ending.closeButton) {
+            // openbox's theme here puts it last in the title bar, 9 pixels in from the right.
+            const QRect frame = run_->clientArea() + x_.frameExtents(run_->window());
+            QVERIFY(frame != run_->clientArea());
+            x_.click(
+                {frame.right() - 9, frame.top() + (run_->clientArea().top() - frame.top()) / 2});
+        } else if (ending.keys.isEmpty()) {
             run_->click(ending.at);
-        else
+        } else {
             run_->press(ending.keys);
+        }
         CHECK(run_->waitForCleanExit());
     }
 

@@ -254,6 +254,11 @@ QRect XSession::clientArea(XWindow window) const {
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+QMargins XSession::frameExtents(XWindow window) const {
+    const auto e = longs(display_, window, atom("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+    return e.size() == 4 ? QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])) : QMargins();
+}
+
 QString XSession::title(XWindow window) const {
     return QString::fromUtf8(bytes(display_, window, atom("_NET_WM_NAME"), atom("UTF8_STRING")));
 }

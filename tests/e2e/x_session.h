@@ -5,6 +5,7 @@
 // pixels come from the root window, input from the XTEST extension.
 
 #include <QImage>
+#include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
@@ -52,8 +53,9 @@ class XSession {
     std::vector<XWindow> clientWindows() const;
     qint64 processOf(XWindow window) const; // _NET_WM_PID, or -1
     bool isViewable(XWindow window) const;
-    QRect clientArea(XWindow window) const; // in root coordinates; empty once it is gone
-    QString title(XWindow window) const;    // _NET_WM_NAME
+    QRect clientArea(XWindow window) const;      // in root coordinates; empty once it is gone
+    QMargins frameExtents(XWindow window) const; // the window manager's frame round it
+    QString title(XWindow window) const;         // _NET_WM_NAME
     QStringList wmClass(XWindow window) const;
     QStringList netWmState(XWindow window) const;    // atom names
     std::vector<QImage> icons(XWindow window) const; // from _NET_WM_ICON
