@@ -9,6 +9,7 @@
 #include "ui/text_layout.h"
 
 #include <QAbstractButton>
+#include <QBackingStore>
 
 #include <algorithm>
 #include <string>
@@ -120,6 +121,9 @@ void Page::show() {
 
 void Page::hide() {
     window_->hide();
+    // A hidden page gives back its window image; the next show paints it afresh.
+    if (QBackingStore* store = window_->backingStore())
+        store->resize(QSize(1, 1));
 }
 
 bool Page::isVisible() const {

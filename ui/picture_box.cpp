@@ -3,12 +3,15 @@
 #include "ui/failure.h"
 #include "ui/text_layout.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace ui {
 
 QPixmap loadPicture(std::string_view resource) {
-    QPixmap picture(fromUtf8(resource));
+    QImageReader reader(fromUtf8(resource), "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QPixmap picture = QPixmap::fromImage(reader.read());
     if (picture.isNull())
         fail("Не удалось загрузить рисунок «" + std::string(resource) + "».");
     return picture;

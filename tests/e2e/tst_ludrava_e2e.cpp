@@ -341,12 +341,15 @@ class LudravaE2E : public QObject {
 
         CHECK(walk({{q3::library, Page::Biblioteka}, {lib::toTest, Page::Quorvat1}}));
         SCREEN(first);
+        run_->saveShot(QStringLiteral("quorvat1-back"));
         CHECK(walk(toQuorvat2));
         SCREEN(second);
         CHECK(walk({{q2::forward, Page::Quorvat3}}));
         SCREEN(third);
+        run_->saveShot(QStringLiteral("quorvat3-back"));
         CHECK(walk({{q3::back, Page::Quorvat2}}));
         SCREEN(second);
+        run_->saveShot(QStringLiteral("quorvat2-back"));
     }
 
     void libraryLeadsToTest_data() {
