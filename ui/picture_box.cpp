@@ -3,13 +3,17 @@
 #include "ui/failure.h"
 #include "ui/text_layout.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
 namespace ui {
 
 QPixmap loadPicture(std::string_view resource) {
-    QImageReader reader(fromUtf8(resource), "bmp");
+    // The format is named after the suffix: left to itself the reader asks every image plugin
+    // about the file first, loading each of them.
+    const QString name = fromUtf8(resource);
+    QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     const QPixmap picture = QPixmap::fromImage(reader.read());
     if (picture.isNull())
