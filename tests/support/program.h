@@ -47,10 +47,6 @@ QString focusedName(ui::Page& page);
 
 QString qs(std::string_view utf8);
 
-} // namespace testing
-
-namespace testing {
-
 // The control of a page whose caption is the given text (the first in definition order).
 std::string_view named(ui::Page& page, std::string_view caption);
 
@@ -60,10 +56,6 @@ void clickCaptions(ui::Page& page, const QStringList& captions);
 // "Label2=000000FF" for every label of the page whose background is not button face, in
 // definition order, joined by blanks.
 QString paintedLabels(ui::Page& page);
-
-} // namespace testing
-
-namespace testing {
 
 // One click of a sequence: "x,y" is a click at that point in twips, whatever lies in front
 // there; a Latin word is a control name; anything else is a caption.
