@@ -27,3 +27,46 @@ build() {
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
     cmake --build "$dir"
 }
+
+die() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+# Polls a command until it succeeds, for at most 30 seconds.
+await() {
+    local what="$1" deadline=$((SECONDS + 30))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || die "timed out waiting for $what"
+        sleep 0.05
+    done
+}
+
+X_SESSION_PIDS=()
+
+# A private X server (1280 × 1024) with openbox, for the scripts that read the screen: exports
+# DISPLAY and leaves the two processes in X_SESSION_PIDS for stop_x_session. $1 is a scratch
+# directory that outlives them.
+start_x_session() {
+    local work="$1"
+    # Xvfb picks a free display and writes its number to descriptor 3 once it takes connections.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    X_SESSION_PIDS=($!)
+    await "Xvfb" grep -q . "$work/display"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    XDG_CONFIG_HOME="$work" XDG_CACHE_HOME="$work" openbox --sm-disable >/dev/null 2>&1 &
+    X_SESSION_PIDS+=($!)
+    await "openbox" wm_ready
+}
+
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+stop_x_session() {
+    local i
+    for ((i = ${#X_SESSION_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${X_SESSION_PIDS[i]}" 2>/dev/null || true
+        wait "${X_SESSION_PIDS[i]}" 2>/dev/null || true
+    done
+    X_SESSION_PIDS=()
+}
