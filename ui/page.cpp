@@ -110,10 +110,12 @@ void Page::onClose(std::function<void()> handler) {
 }
 
 void Page::show() {
-    if (!shownBefore_ && def_.windowState == WindowState::Maximised)
+    if (shownBefore_)
+        window_->showAsHidden();
+    else if (def_.windowState == WindowState::Maximised)
         window_->showMaximized();
     else
-        window_->show();
+        window_->show(); // placed by the window system
     shownBefore_ = true;
     window_->raise();
     window_->activateWindow();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -18,13 +19,26 @@ class PageWindow final : public QWidget {
 
     void setCloseHandler(std::function<void()> handler) { onClose_ = std::move(handler); }
 
+    // Shows the window again after a hide, as it was hidden: maximised or normal, and with the
+    // place and size it last had in the normal state. A window never shown in the normal state
+    // comes back at its own size and leaves its place to the window system.
+    void showAsHidden();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void rememberNormalPlace();
+
     Colour back_;
     QPixmap picture_;
+    QSize ownSize_;
+    // The client area in root coordinates while last shown in the normal state, as the window
+    // system reported it: where the user or the window system put it.
+    std::optional<QRect> normalPlace_;
     std::function<void()> onClose_;
 };
 
