@@ -76,9 +76,81 @@ QString LudravaRun::lookAround() const {
     return text;
 }
 
+QString WindowPlace::describe() const {
+    if (maximised)
+        return QStringLiteral("maximised");
+    QString text = QStringLiteral("normal");
+    if (!clientSize.isEmpty())
+        text +=
+            QStringLiteral(", client area %1x%2").arg(clientSize.width()).arg(clientSize.height());
+    if (!frame.isNull())
+        text += QStringLiteral(", frame %1x%2+%3+%4")
+                    .arg(frame.width())
+                    .arg(frame.height())
+                    .arg(frame.x())
+                    .arg(frame.y());
+    return text;
+}
+
+XWindow LudravaRun::windowOf(Page page) const {
+    const auto known = windows_.find(page);
+    return known == windows_.end() ? 0 : known->second;
+}
+
+WindowPlace LudravaRun::place() const {
+    const QStringList state = x_.netWmState(window_);
+    return {state.contains(maximisedVert) && state.contains(maximisedHorz), x_.frameArea(window_),
+            x_.clientArea(window_).size()};
+}
+
 bool LudravaRun::waitForPage(Page page) {
     const PageLook& wanted = look(page);
-    const auto known = windows_.find(page);
+    return waitForPage(page,
+                       {wanted.maximised, {}, wanted.maximised ? QSize() : wanted.clientSize});
+}
+
+// Empty when window shows page as place says, else what is wrong.
+QString LudravaRun::whyNot(Page page, XWindow w, const WindowPlace& place) const {
+    const PageLook& wanted = look(page);
+    for (const auto& [other, window] : windows_)
+        if (other != page && window == w)
+            return QStringLiteral("the window shown is that of %1").arg(look(other).name);
+    if (const XWindow known = windowOf(page); known && known != w)
+        return QStringLiteral("the page came back in another window");
+    if (x_.title(w) != QString::fromUtf8(wanted.caption))
+        return QStringLiteral("the caption is \"%1\"").arg(x_.title(w));
+    const QStringList state = x_.netWmState(w);
+    const QRect area = x_.clientArea(w);
+    if (place.maximised) {
+        if (!state.contains(maximisedVert) || !state.contains(maximisedHorz))
+            return QStringLiteral("not maximised");
+        // A maximised window spans the screen but for the frame.
+        if (area.width() < XSession::screenSize.width() - 20 ||
+            area.height() < XSession::screenSize.height() - 80)
+            return QStringLiteral("maximised but only %1x%2").arg(area.width()).arg(area.height());
+    } else {
+        if (state.contains(maximisedVert) || state.contains(maximisedHorz))
+            return QStringLiteral("maximised");
+        if (!place.clientSize.isEmpty() && area.size() != place.clientSize)
+            return QStringLiteral("the client area is %1x%2").arg(area.width()).arg(area.height());
+        if (const QRect frame = x_.frameArea(w); !place.frame.isNull() && frame != place.frame)
+            return QStringLiteral("the frame is at %1x%2+%3+%4, not %5")
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(place.describe());
+    }
+    if (x_.activeWindow() != w)
+        return QStringLiteral("not the active window");
+    // The bottom-right corner is bare page on every page: blue once the page is drawn.
+    const QImage corner = x_.grab(QRect(area.bottomRight() - QPoint(3, 3), QSize(1, 1)));
+    if (corner.isNull() || corner.pixel(0, 0) != rgb::pageBlue)
+        return QStringLiteral("the page background is not drawn");
+    return {};
+}
+
+bool LudravaRun::waitForPage(Page page, const WindowPlace& place) {
     QString why;
     const bool shown = pollUntil(
         [&] {
@@ -88,63 +160,17 @@ bool LudravaRun::waitForPage(Page page) {
                 return false;
             }
             const XWindow w = windows.front();
-            for (const auto& [other, window] : windows_)
-                if (other != page && window == w) {
-                    why = QStringLiteral("the window shown is that of %1").arg(look(other).name);
-                    return false;
-                }
-            if (known != windows_.end() && known->second != w) {
-                why = QStringLiteral("the page came back in another window");
+            why = whyNot(page, w, place);
+            if (!why.isEmpty())
                 return false;
-            }
-            if (x_.title(w) != QString::fromUtf8(wanted.caption)) {
-                why = QStringLiteral("the caption is \"%1\"").arg(x_.title(w));
-                return false;
-            }
-            const QStringList state = x_.netWmState(w);
-            const QRect area = x_.clientArea(w);
-            if (wanted.maximised) {
-                if (!state.contains(maximisedVert) || !state.contains(maximisedHorz)) {
-                    why = QStringLiteral("not maximised");
-                    return false;
-                }
-                // A maximised window spans the screen but for the frame.
-                if (area.width() < XSession::screenSize.width() - 20 ||
-                    area.height() < XSession::screenSize.height() - 80) {
-                    why = QStringLiteral("maximised but only %1x%2")
-                              .arg(area.width())
-                              .arg(area.height());
-                    return false;
-                }
-            } else {
-                if (state.contains(maximisedVert) || state.contains(maximisedHorz)) {
-                    why = QStringLiteral("maximised");
-                    return false;
-                }
-                if (area.size() != wanted.clientSize) {
-                    why = QStringLiteral("the client area is %1x%2")
-                              .arg(area.width())
-                              .arg(area.height());
-                    return false;
-                }
-            }
-            if (x_.activeWindow() != w) {
-                why = QStringLiteral("not the active window");
-                return false;
-            }
-            // The bottom-right corner is bare page on every page: blue once the page is drawn.
-            const QImage corner = x_.grab(QRect(area.bottomRight() - QPoint(3, 3), QSize(1, 1)));
-            if (corner.isNull() || corner.pixel(0, 0) != rgb::pageBlue) {
-                why = QStringLiteral("the page background is not drawn");
-                return false;
-            }
             window_ = w;
-            client_ = area;
+            client_ = x_.clientArea(w);
             return true;
         },
         timeoutMs);
     if (!shown) {
-        error_ = QStringLiteral("%1 did not show: %2 (%3)").arg(wanted.name, why, lookAround());
+        error_ = QStringLiteral("%1 did not show %2: %3 (%4)")
+                     .arg(look(page).name, place.describe(), why, lookAround());
         return false;
     }
     page_ = page;
@@ -181,6 +207,15 @@ bool LudravaRun::waitForScreen(const Check& check) {
     error_ = QStringLiteral("on %1: %2; the screen is in %3")
                  .arg(look(page_).name, mismatch, keepScreenshot(last));
     return false;
+}
+
+bool LudravaRun::walk(const Path& path) {
+    for (const Step& step : path) {
+        click(step.control);
+        if (!waitForPage(step.next))
+            return false;
+    }
+    return true;
 }
 
 void LudravaRun::click(QPoint clientPoint) {

@@ -14,14 +14,14 @@ enum class Page { Quorvat1, Quorvat2, Quorvat3, Biblioteka };
 struct PageLook {
     const char* name;
     const char* caption;
-    bool maximised; // how the page opens; the others open at their own client size
-    QSize clientSize;
+    bool maximised;   // how the page opens; the others open at their own client size
+    QSize clientSize; // the page's own client size, that of its normal window state
 };
 
 inline const PageLook& look(Page page) {
     static const PageLook looks[] = {
-        {"Quorvat1", "Лудрава", true, {}},
-        {"Quorvat2", "Лудрава", true, {}},
+        {"Quorvat1", "Лудрава", true, {toPixels(10845), toPixels(9555)}},
+        {"Quorvat2", "Лудрава", true, {toPixels(12555), toPixels(9105)}},
         {"Quorvat3", "Лудрава", false, {toPixels(14430), toPixels(9540)}},
         {"QuorvatBiblioteka", "Библиотека", false, {toPixels(13470), toPixels(9720)}},
     };

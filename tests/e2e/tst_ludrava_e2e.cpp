@@ -2,13 +2,9 @@
 // clicks and key presses, and judgement on the pixels of the screen and on the window states
 // the window manager keeps. Every test function starts the program afresh.
 
-#include "ludrava_run.h"
+#include "e2e_test.h"
 #include "pages.h"
 #include "screen.h"
-#include "x_session.h"
-
-#include <QFileInfo>
-#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -18,16 +14,6 @@ using namespace e2e;
 namespace {
 
 using Check = LudravaRun::Check;
-
-// A click on a control, and the page that must show after it.
-struct Step {
-    Control control;
-    Page next = Page::Quorvat1;
-};
-using Path = QList<Step>;
-
-const Path toQuorvat2 = {{q1::next, Page::Quorvat2}};
-const Path toQuorvat3 = {{q1::next, Page::Quorvat2}, {q2::forward, Page::Quorvat3}};
 
 // How a test ends the program: a click at a point of the client area, keys, or a click on the
 // close button of the window manager's frame.
@@ -108,50 +94,14 @@ Check verdict(Page page, Verdict::Kind kind, int* width = nullptr) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Control)
-Q_DECLARE_METATYPE(Path)
 Q_DECLARE_METATYPE(Ending)
-Q_DECLARE_METATYPE(Page)
 
-// Each check of the program's window waits for the condition, so a failure names what it
-// waited for.
-#define CHECK(condition) QVERIFY2((condition), qPrintable(run_->error()))
-#define SCREEN(check) CHECK(run_->waitForScreen(check))
-
-class LudravaE2E : public QObject {
+class LudravaE2E : public ProgramTest {
     Q_OBJECT
 
-    XSession x_;
-    QString program_;
-    std::unique_ptr<LudravaRun> run_;
-
-    bool walk(const Path& path) {
-        for (const Step& step : path) {
-            run_->click(step.control);
-            if (!run_->waitForPage(step.next))
-                return false;
-        }
-        return true;
-    }
+    bool walk(const Path& path) { return run_->walk(path); }
 
   private slots:
-    void initTestCase() {
-        program_ = qEnvironmentVariable("LUDRAVA_PROGRAM");
-        QVERIFY2(QFileInfo(program_).isExecutable(),
-                 "LUDRAVA_PROGRAM must name the program under test");
-        QVERIFY2(x_.start(), qPrintable(x_.error()));
-    }
-
-    void init() {
-        run_ = std::make_unique<LudravaRun>(x_, program_);
-        CHECK(run_->start());
-        CHECK(run_->waitForPage(Page::Quorvat1));
-    }
-
-    void cleanup() { run_.reset(); }
-
-    void cleanupTestCase() { x_.stop(); }
-
     // Maximised, its caption, its picture and the icons; every pair label still unpainted.
     void startsOnFirstPage() {
         run_->saveShot(QStringLiteral("quorvat1-start"));
@@ -386,7 +336,6 @@ class LudravaE2E : public QObject {
         QTest::addColumn<Path>("path");
         QTest::addColumn<Ending>("ending");
 
-        const Path toLibrary = {{q1::library, Page::Biblioteka}};
         const Path toLibraryFrom2 = {{q1::next, Page::Quorvat2}, {q2::library, Page::Biblioteka}};
         const Ending closeBox{{}, {"Alt_L", "F4"}};
         QTest::newRow("Quorvat1 Выход") << Path{} << Ending{q1::exit.centre(), {}};

@@ -27,7 +27,8 @@ int ignoreErrors(Display*, XErrorEvent*) {
 }
 
 // Enough of openbox's configuration for the tests: new windows take the focus, a click on a
-// window focuses it, Alt+F4 and the frame's close button close it. Nothing else is bound.
+// window focuses it, Alt+F4 and the frame's close button close it, a drag on the title bar
+// moves it. Nothing else is bound.
 constexpr const char* openboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
@@ -43,6 +44,9 @@ constexpr const char* openboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     </context>
     <context name="Close">
       <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
     </context>
   </mouse>
 </openbox_config>
@@ -170,9 +174,12 @@ void XSession::stop() {
                 (*process)->kill();
             (*process)->waitForFinished(5000);
         }
-        if (process == &windowManager_ && display_) {
-            XCloseDisplay(display_);
-            display_ = nullptr;
+        if (process == &windowManager_) {
+            for (_XDisplay** connection : {&watcher_, &display_})
+                if (*connection) {
+                    XCloseDisplay(*connection);
+                    *connection = nullptr;
+                }
         }
         process->reset();
     }
@@ -257,6 +264,13 @@ QRect XSession::clientArea(XWindow window) const {
 QMargins XSession::frameExtents(XWindow window) const {
     const auto e = longs(display_, window, atom("_NET_FRAME_EXTENTS"), XA_CARDINAL);
     return e.size() == 4 ? QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])) : QMargins();
+}
+
+bool XSession::asksForPosition(XWindow window) const {
+    XSizeHints hints{};
+    long supplied = 0;
+    return XGetWMNormalHints(display_, window, &hints, &supplied) &&
+           (hints.flags & (USPosition | PPosition));
 }
 
 QString XSession::title(XWindow window) const {
@@ -368,6 +382,133 @@ void XSession::press(const QStringList& keysyms) {
     for (auto it = codes.rbegin(); it != codes.rend(); ++it)
         XTestFakeKeyEvent(display_, *it, False, CurrentTime);
     XSync(display_, False);
+}
+
+void XSession::drag(QPoint from, QPoint to) {
+    XTestFakeMotionEvent(display_, -1, from.x(), from.y(), CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XSync(display_, False);
+    constexpr int steps = 20;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + (to - from) * i / steps;
+        XTestFakeMotionEvent(display_, -1, at.x(), at.y(), CurrentTime);
+        XSync(display_, False);
+        QThread::msleep(10);
+    }
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+namespace {
+constexpr long userSource = 2; // EWMH source indication: a direct action of the user
+}
+
+void XSession::sendToWindowManager(XWindow window, const char* type,
+                                   std::initializer_list<long> data) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(type);
+    event.xclient.format = 32;
+    int i = 0;
+    for (long item : data)
+        event.xclient.data.l[i++] = item;
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display_, False);
+}
+
+void XSession::requestMaximised(XWindow window, bool maximised) {
+    sendToWindowManager(window, "_NET_WM_STATE",
+                        {maximised ? 1 : 0, long(atom("_NET_WM_STATE_MAXIMIZED_VERT")),
+                         long(atom("_NET_WM_STATE_MAXIMIZED_HORZ")), userSource});
+}
+
+void XSession::requestFrame(XWindow window, QPoint frameTopLeft, QSize clientSize) {
+    // North-west gravity: the position is that of the frame's outer corner.
+    const long flags = NorthWestGravity | (0xF << 8) | (userSource << 12);
+    sendToWindowManager(
+        window, "_NET_MOVERESIZE_WINDOW",
+        {flags, frameTopLeft.x(), frameTopLeft.y(), clientSize.width(), clientSize.height()});
+}
+
+void XSession::requestMinimise(XWindow window) {
+    sendToWindowManager(window, "WM_CHANGE_STATE", {IconicState});
+}
+
+void XSession::requestActivate(XWindow window) {
+    sendToWindowManager(window, "_NET_ACTIVE_WINDOW", {userSource, CurrentTime, 0});
+}
+
+void XSession::watch(const std::vector<XWindow>& windows) {
+    if (!watcher_)
+        watcher_ = XOpenDisplay(displayName_.toLatin1().constData());
+    if (!watcher_)
+        qFatal("cannot open display %s to watch it", qPrintable(displayName_));
+    XSelectInput(watcher_, DefaultRootWindow(watcher_), SubstructureNotifyMask);
+    for (XWindow window : windows)
+        XSelectInput(watcher_, window, StructureNotifyMask | PropertyChangeMask);
+    XSync(watcher_, True); // what came before is not of interest
+}
+
+std::vector<WindowEvent> XSession::watchedEvents() {
+    std::vector<WindowEvent> events;
+    if (!watcher_)
+        return events;
+    XSync(watcher_, False);
+    while (XPending(watcher_)) {
+        XEvent e;
+        XNextEvent(watcher_, &e);
+        WindowEvent w;
+        w.synthetic = e.xany.send_event;
+        switch (e.type) {
+        case CreateNotify:
+            w.kind = WindowEvent::Created;
+            w.window = e.xcreatewindow.window;
+            break;
+        case MapNotify:
+            w.kind = WindowEvent::Mapped;
+            w.window = e.xmap.window;
+            break;
+        case UnmapNotify:
+            w.kind = WindowEvent::Unmapped;
+            w.window = e.xunmap.window;
+            break;
+        case PropertyNotify:
+            w.kind = WindowEvent::PropertyChanged;
+            w.window = e.xproperty.window;
+            if (char* name = XGetAtomName(watcher_, e.xproperty.atom)) {
+                w.property = QString::fromLatin1(name);
+                XFree(name);
+            }
+            break;
+        case ConfigureNotify:
+            w.window = e.xconfigure.window;
+            break;
+        case ReparentNotify:
+            w.window = e.xreparent.window;
+            break;
+        case DestroyNotify:
+            w.window = e.xdestroywindow.window;
+            break;
+        default:
+            w.window = e.xany.window;
+            break;
+        }
+        events.push_back(w);
+    }
+    return events;
+}
+
+QString WindowEvent::describe() const {
+    static const char* const names[] = {"created", "mapped", "unmapped", "property changed",
+                                        "other event"};
+    QString text = QStringLiteral("0x%1 %2").arg(window, 0, 16).arg(QLatin1String(names[kind]));
+    if (!property.isEmpty())
+        text += QLatin1Char(' ') + property;
+    if (synthetic)
+        text += QStringLiteral(" (sent by a client)");
+    return text;
 }
 
 } // namespace e2e

@@ -30,6 +30,17 @@ bool pollUntil(const std::function<bool()>& condition, int timeoutMs);
 // Returns a process that dies with the test: it gets SIGKILL when the test process ends.
 std::unique_ptr<QProcess> childProcess();
 
+// One event of the X server about a window, as a client that watches it receives it.
+struct WindowEvent {
+    enum Kind { Created, Mapped, Unmapped, PropertyChanged, Other };
+    Kind kind = Other;
+    XWindow window = 0;     // the window the event is about
+    bool synthetic = false; // sent by a client (XSendEvent), not made by the server
+    QString property;       // PropertyChanged: the property's name
+
+    QString describe() const;
+};
+
 class XSession {
   public:
     static constexpr QSize screenSize{1280, 1024};
@@ -55,7 +66,11 @@ class XSession {
     bool isViewable(XWindow window) const;
     QRect clientArea(XWindow window) const;      // in root coordinates; empty once it is gone
     QMargins frameExtents(XWindow window) const; // the window manager's frame round it
-    QString title(XWindow window) const;         // _NET_WM_NAME
+    // The outer rectangle of the frame round the window, in root coordinates.
+    QRect frameArea(XWindow window) const { return clientArea(window) + frameExtents(window); }
+    // Whether the window's WM_NORMAL_HINTS give the window manager a position to put it at.
+    bool asksForPosition(XWindow window) const;
+    QString title(XWindow window) const; // _NET_WM_NAME
     QStringList wmClass(XWindow window) const;
     QStringList netWmState(XWindow window) const;    // atom names
     std::vector<QImage> icons(XWindow window) const; // from _NET_WM_ICON
@@ -71,15 +86,35 @@ class XSession {
     // Presses the keys named by their keysyms in order, then lets them go in reverse order:
     // {"Alt_L", "F4"} is Alt+F4.
     void press(const QStringList& keysyms);
+    // A left-button drag from one point of the root window to another, moving in small steps
+    // as a hand does: on a title bar it moves the window.
+    void drag(QPoint from, QPoint to);
+
+    // What a user asks of the window manager through a pager, a task bar or the frame's
+    // buttons: the EWMH and ICCCM requests, marked as the user's own (source indication 2).
+    void requestMaximised(XWindow window, bool maximised);
+    // Puts the frame's top-left corner at frameTopLeft and sizes the client area.
+    void requestFrame(XWindow window, QPoint frameTopLeft, QSize clientSize);
+    void requestMinimise(XWindow window);
+    void requestActivate(XWindow window); // brings a minimised window back, too
+
+    // From now on, records the events the server sends about these windows and their
+    // properties, and about the windows made or unmapped at the top level (the root's
+    // substructure), in the order the server sends them.
+    void watch(const std::vector<XWindow>& windows);
+    // The events recorded since the last call, oldest first.
+    std::vector<WindowEvent> watchedEvents();
 
   private:
     unsigned long atom(const char* name) const;
     bool windowManagerReady() const;
+    void sendToWindowManager(XWindow window, const char* type, std::initializer_list<long> data);
 
     QTemporaryDir dir_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
     _XDisplay* display_ = nullptr;
+    _XDisplay* watcher_ = nullptr; // a connection of its own, so that its events stay apart
     QString displayName_;
     QString error_;
 };
