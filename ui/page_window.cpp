@@ -11,35 +11,32 @@
 
 namespace ui {
 
-PageWindow::PageWindow(const PageDef& def)
-    : QWidget(nullptr), back_(def.back),
-      ownSize_(toPixels(def.clientWidth), toPixels(def.clientHeight)) {
+PageWindow::PageWindow(const PageDef& def) : QWidget(nullptr), back_(def.back) {
     setObjectName(fromUtf8(def.name));
     setWindowTitle(fromUtf8(def.caption));
     setFont(makeFont(def.font));
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!def.picture.empty())
         picture_ = loadPicture(def.picture);
-    resize(ownSize_);
+    resize(toPixels(def.clientWidth), toPixels(def.clientHeight));
 }
 
 void PageWindow::showAsHidden() {
-    const bool maximised = isMaximized();
-    // Setting the geometry of a hidden window also drops its maximised state; it is given back
-    // below, so that the window system keeps this geometry as the one to restore to.
-    if (normalPlace_) {
+    if (normalPlace_ && !isMaximized()) {
         setGeometry(*normalPlace_);
         // A position set on the window is passed to the window system as one the user chose,
-        // which it then keeps instead of placing the window afresh. The widget skips this when
-        // its geometry has not changed, the window does not.
+        // which it keeps instead of placing the window afresh. The widget skips this when its
+        // geometry has not changed; the window does not.
         windowHandle()->setPosition(normalPlace_->topLeft());
-    } else {
-        resize(ownSize_);
+    } else if (normalPlace_) {
+        // Maximised, the window's geometry is the window system's. The normal one goes to the
+        // window alone, as the one the window system restores it to; the widget keeps the
+        // maximised geometry it was given.
+        windowHandle()->setGeometry(*normalPlace_);
     }
-    if (maximised)
-        showMaximized();
-    else
-        show();
+    // A window never shown in the normal state leaves its place to the window system, as on
+    // its first showing. show() keeps the maximised state.
+    show();
 }
 
 void PageWindow::paintEvent(QPaintEvent* event) {
@@ -60,8 +57,8 @@ void PageWindow::resizeEvent(QResizeEvent*) {
 void PageWindow::rememberNormalPlace() {
     // The window system reports a maximise as a state change first, then the new geometry, and
     // a restore the same way round: geometry seen in the normal state is the normal geometry.
-    // While hidden the window system may move the window out of its frame; that is no place
-    // of the user's.
+    // Once hidden, the window may still be moved by the window system as it takes the frame
+    // off; that is no place of the user's.
     if (isVisible() &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         normalPlace_ = geometry();

@@ -20,8 +20,7 @@ class PageWindow final : public QWidget {
     void setCloseHandler(std::function<void()> handler) { onClose_ = std::move(handler); }
 
     // Shows the window again after a hide, as it was hidden: maximised or normal, and with the
-    // place and size it last had in the normal state. A window never shown in the normal state
-    // comes back at its own size and leaves its place to the window system.
+    // place and size it last had in the normal state, to which a maximised window restores.
     void showAsHidden();
 
   protected:
@@ -35,7 +34,6 @@ class PageWindow final : public QWidget {
 
     Colour back_;
     QPixmap picture_;
-    QSize ownSize_;
     // The client area in root coordinates while last shown in the normal state, as the window
     // system reported it: where the user or the window system put it.
     std::optional<QRect> normalPlace_;
