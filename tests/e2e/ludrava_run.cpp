@@ -163,6 +163,11 @@ bool LudravaRun::waitForPage(Page page, const WindowPlace& place) {
             why = whyNot(page, w, place);
             if (!why.isEmpty())
                 return false;
+            // What the user does next meets a program that has seen all this.
+            if (!x_.waitUntilHandled(w)) {
+                why = QStringLiteral("the program does not answer a ping");
+                return false;
+            }
             window_ = w;
             client_ = x_.clientArea(w);
             return true;

@@ -51,8 +51,9 @@ class LudravaRun {
     const QString& error() const { return error_; }
 
     // Waits until the program shows page and nothing else, with its first frame painted, in
-    // the window state the page opens in, as the active window. A page shown again must come
-    // back in the window it had before, and no two pages may share a window.
+    // the window state the page opens in, as the active window, and has taken in all the
+    // window system told it. A page shown again must come back in the window it had before,
+    // and no two pages may share a window.
     bool waitForPage(Page page);
     // The same, for a page that must show as place says.
     bool waitForPage(Page page, const WindowPlace& place);

@@ -63,6 +63,28 @@ bool allOf(const QImage& image, const QRect& rect, QRgb colour) {
     return true;
 }
 
+std::vector<InkLine> inkLines(const QImage& image, const QRect& rect, QRgb background) {
+    constexpr int tolerance = 40; // the greyed text of a disabled text box is 65 from white
+    constexpr int joined = 3;     // at most this many clear rows inside one line
+    std::vector<InkLine> lines;
+    const QRect area = rect & image.rect();
+    int clear = joined + 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool ink = false;
+        for (int x = area.left(); x <= area.right() && !ink; ++x)
+            ink = !near(image.pixel(x, y), background, tolerance);
+        if (!ink) {
+            ++clear;
+            continue;
+        }
+        if (clear > joined)
+            lines.push_back({y - rect.top(), y - rect.top()});
+        lines.back().bottom = y - rect.top();
+        clear = 0;
+    }
+    return lines;
+}
+
 Verdict readVerdict(const QImage& image, const QRect& rect, QRgb background, Qt::Edges frame) {
     Verdict v;
     const QRect lines[] = {QRect(rect.left(), rect.top(), rect.width(), 1),

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 namespace e2e {
 
 // Page tables give places in twips from the top-left corner of the client area, fifteen to a
@@ -47,6 +49,8 @@ constexpr QRgb wrong = 0xFFFF0000; // "Неверно!"
 // Qt's own palette on a bare X server (no desktop theme): the Button role, which the
 // unpainted labels show, and the Base role, the white of the first page's verdict box.
 constexpr QRgb buttonFace = 0xFFEFEFEF;
+// The same palette's text colour of a disabled control.
+constexpr QRgb greyText = 0xFFBEBEBE;
 } // namespace rgb
 
 // The pair colours as the tables write them, 0x00BBGGRR.
@@ -63,6 +67,14 @@ int countNear(const QImage& image, const QRect& rect, QRgb colour, int tolerance
 int distinctColours(const QImage& image, const QRect& rect);
 // Whether every pixel inside rect is colour.
 bool allOf(const QImage& image, const QRect& rect, QRgb colour);
+
+// The lines of text inside rect, drawn over background: runs of rows that hold a pixel far from
+// it, where runs only a few rows apart make one line (a line and its underline). Each is given
+// as its top and bottom row, counted from the top of rect.
+struct InkLine {
+    int top = 0, bottom = 0;
+};
+std::vector<InkLine> inkLines(const QImage& image, const QRect& rect, QRgb background);
 
 // What a verdict label shows.
 struct Verdict {

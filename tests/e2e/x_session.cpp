@@ -175,7 +175,7 @@ void XSession::stop() {
             (*process)->waitForFinished(5000);
         }
         if (process == &windowManager_) {
-            for (_XDisplay** connection : {&watcher_, &display_})
+            for (_XDisplay** connection : {&pinger_, &watcher_, &display_})
                 if (*connection) {
                     XCloseDisplay(*connection);
                     *connection = nullptr;
@@ -397,6 +397,19 @@ void XSession::drag(QPoint from, QPoint to) {
     }
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     XSync(display_, False);
+    // The window manager holds the pointer while it moves a window, until it has seen the
+    // button go up; a click before then would be the window manager's, not the program's.
+    pollUntil(
+        [this] {
+            const Window root = DefaultRootWindow(display_);
+            if (XGrabPointer(display_, root, False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                             CurrentTime) != GrabSuccess)
+                return false;
+            XUngrabPointer(display_, CurrentTime);
+            XSync(display_, False);
+            return true;
+        },
+        5000);
 }
 
 namespace {
@@ -424,12 +437,13 @@ void XSession::requestMaximised(XWindow window, bool maximised) {
                          long(atom("_NET_WM_STATE_MAXIMIZED_HORZ")), userSource});
 }
 
-void XSession::requestFrame(XWindow window, QPoint frameTopLeft, QSize clientSize) {
-    // North-west gravity: the position is that of the frame's outer corner.
-    const long flags = NorthWestGravity | (0xF << 8) | (userSource << 12);
-    sendToWindowManager(
-        window, "_NET_MOVERESIZE_WINDOW",
-        {flags, frameTopLeft.x(), frameTopLeft.y(), clientSize.width(), clientSize.height()});
+void XSession::requestClientArea(XWindow window, const QRect& area) {
+    // Static gravity: the position is that of the client area itself. (Given a north-west
+    // position for a window of static gravity, openbox keeps a wrong corner of it, and the
+    // next title-bar drag puts the window off by the frame's width.)
+    const long flags = StaticGravity | (0xF << 8) | (userSource << 12);
+    sendToWindowManager(window, "_NET_MOVERESIZE_WINDOW",
+                        {flags, area.x(), area.y(), area.width(), area.height()});
 }
 
 void XSession::requestMinimise(XWindow window) {
@@ -438,6 +452,44 @@ void XSession::requestMinimise(XWindow window) {
 
 void XSession::requestActivate(XWindow window) {
     sendToWindowManager(window, "_NET_ACTIVE_WINDOW", {userSource, CurrentTime, 0});
+}
+
+bool XSession::waitUntilHandled(XWindow window) {
+    if (!pinger_) {
+        pinger_ = XOpenDisplay(displayName_.toLatin1().constData());
+        if (!pinger_)
+            return false;
+        // The answer goes to the root window, to those who watch it (its structure, or its
+        // substructure, as toolkits differ).
+        XSelectInput(pinger_, DefaultRootWindow(pinger_),
+                     StructureNotifyMask | SubstructureNotifyMask);
+    }
+    static long serial = 0;
+    const long stamp = ++serial; // tells this ping's answer from others
+    const Atom protocols = XInternAtom(pinger_, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(pinger_, "_NET_WM_PING", False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(ping);
+    event.xclient.data.l[1] = stamp;
+    event.xclient.data.l[2] = long(window);
+    XSendEvent(pinger_, window, False, NoEventMask, &event);
+    XSync(pinger_, False);
+    return pollUntil(
+        [&] {
+            while (XPending(pinger_)) {
+                XEvent answer;
+                XNextEvent(pinger_, &answer);
+                if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+                    answer.xclient.data.l[0] == long(ping) && answer.xclient.data.l[1] == stamp)
+                    return true;
+            }
+            return false;
+        },
+        10000);
 }
 
 void XSession::watch(const std::vector<XWindow>& windows) {

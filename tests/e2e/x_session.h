@@ -93,10 +93,14 @@ class XSession {
     // What a user asks of the window manager through a pager, a task bar or the frame's
     // buttons: the EWMH and ICCCM requests, marked as the user's own (source indication 2).
     void requestMaximised(XWindow window, bool maximised);
-    // Puts the frame's top-left corner at frameTopLeft and sizes the client area.
-    void requestFrame(XWindow window, QPoint frameTopLeft, QSize clientSize);
+    // Moves and sizes the window so that its client area covers area (root coordinates).
+    void requestClientArea(XWindow window, const QRect& area);
     void requestMinimise(XWindow window);
     void requestActivate(XWindow window); // brings a minimised window back, too
+
+    // Pings the program that owns the window (_NET_WM_PING) and waits for its answer: once it
+    // comes, the program has taken in everything the server told it before the ping.
+    bool waitUntilHandled(XWindow window);
 
     // From now on, records the events the server sends about these windows and their
     // properties, and about the windows made or unmapped at the top level (the root's
@@ -114,7 +118,9 @@ class XSession {
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
     _XDisplay* display_ = nullptr;
-    _XDisplay* watcher_ = nullptr; // a connection of its own, so that its events stay apart
+    // Connections of their own, so that their events stay apart.
+    _XDisplay* watcher_ = nullptr;
+    _XDisplay* pinger_ = nullptr;
     QString displayName_;
     QString error_;
 };
