@@ -3,26 +3,15 @@
 #include "ui/fonts.h"
 #include "ui/text_layout.h"
 
-#include <QKeyEvent>
-
 namespace ui {
 
 PushButton::PushButton(const ControlDef& def, QWidget* page) : QPushButton(page) {
     setText(fromUtf8(def.caption));
     setFont(makeFont(def.font));
     setFocusPolicy(Qt::StrongFocus);
-    setAutoDefault(false);
-}
-
-void PushButton::keyPressEvent(QKeyEvent* event) {
-    // Space is the toolkit's own; Enter clicks the focused button as well.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat() && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    // An auto-default button clicks on Return and on the keypad's Enter while it has the
+    // focus, as it does on Space.
+    setAutoDefault(true);
 }
 
 } // namespace ui

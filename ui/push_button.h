@@ -6,14 +6,12 @@
 
 namespace ui {
 
-// The system push button. Clicked by the mouse, and by Space or Enter while it has the focus.
+// The system push button. Clicked by the mouse, and by Space, Return or the keypad's Enter
+// while it has the focus.
 class PushButton final : public QPushButton {
     Q_OBJECT
   public:
     PushButton(const ControlDef& def, QWidget* page);
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace ui

@@ -206,10 +206,14 @@ class LudravaE2E : public ProgramTest {
             << false << Keys{{"space"}} << QStringLiteral("Quorvat2");
         QTest::newRow("Enter at start: Далее")
             << false << Keys{{"Return"}} << QStringLiteral("Quorvat2");
+        QTest::newRow("keypad Enter at start: Далее")
+            << false << Keys{{"KP_Enter"}} << QStringLiteral("Quorvat2");
         QTest::newRow("clicks on labels keep the focus")
             << true << Keys{{"space"}} << QStringLiteral("Quorvat2");
         QTest::newRow("Tab Space: Заново")
             << true << Keys{{"Tab"}, {"space"}} << QStringLiteral("start over");
+        QTest::newRow("Tab keypad Enter: Заново")
+            << true << Keys{{"Tab"}, {"KP_Enter"}} << QStringLiteral("start over");
         QTest::newRow("Tab Tab Space: Выход")
             << true << Keys{{"Tab"}, {"Tab"}, {"space"}} << QStringLiteral("exit");
     }
@@ -306,6 +310,7 @@ class LudravaE2E : public ProgramTest {
         QTest::addColumn<Ending>("toTest"); // how "К тесту" is pressed
         QTest::newRow("Space") << Ending{{}, {"space"}};
         QTest::newRow("Enter") << Ending{{}, {"Return"}};
+        QTest::newRow("keypad Enter") << Ending{{}, {"KP_Enter"}};
         QTest::newRow("mouse") << Ending{lib::toTest.centre(), {}};
     }
 

@@ -275,28 +275,34 @@ void TestQuorvat1::focusAndTabOrder() {
 void TestQuorvat1::keysClickTheFocusedButton_data() {
     QTest::addColumn<int>("tabs");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("visible");
     QTest::addColumn<int>("ends");
     const int q1 = int(PageId::Quorvat1), q2 = int(PageId::Quorvat2),
               lib = int(PageId::QuorvatBiblioteka);
-    QTest::newRow("Space on Далее") << 0 << int(Qt::Key_Space) << q2 << 0;
-    QTest::newRow("Enter on Далее") << 0 << int(Qt::Key_Return) << q2 << 0;
-    QTest::newRow("keypad Enter on Далее") << 0 << int(Qt::Key_Enter) << q2 << 0;
-    QTest::newRow("Space on Заново") << 1 << int(Qt::Key_Space) << q1 << 0;
-    QTest::newRow("Enter on Выход") << 2 << int(Qt::Key_Return) << q1 << 1;
-    QTest::newRow("Space on В библиотеку") << 3 << int(Qt::Key_Space) << lib << 0;
-    QTest::newRow("a letter does nothing") << 0 << int(Qt::Key_A) << q1 << 0;
+    const int none = Qt::NoModifier;
+    QTest::newRow("Space on Далее") << 0 << int(Qt::Key_Space) << none << q2 << 0;
+    QTest::newRow("Enter on Далее") << 0 << int(Qt::Key_Return) << none << q2 << 0;
+    // The keypad's Enter as the toolkit hands it on from the window system, with the keypad
+    // modifier; the real key from X is the end-to-end tests' part.
+    QTest::newRow("Enter with the keypad modifier on Далее")
+        << 0 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << q2 << 0;
+    QTest::newRow("Space on Заново") << 1 << int(Qt::Key_Space) << none << q1 << 0;
+    QTest::newRow("Enter on Выход") << 2 << int(Qt::Key_Return) << none << q1 << 1;
+    QTest::newRow("Space on В библиотеку") << 3 << int(Qt::Key_Space) << none << lib << 0;
+    QTest::newRow("a letter does nothing") << 0 << int(Qt::Key_A) << none << q1 << 0;
 }
 
 void TestQuorvat1::keysClickTheFocusedButton() {
     QFETCH(int, tabs);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(int, visible);
     QFETCH(int, ends);
     clickCaptions(page(), {"Марс"});
     for (int i = 0; i < tabs; ++i)
         testing::key(page(), Qt::Key_Tab);
-    testing::key(page(), key);
+    testing::key(page(), key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(program->endRequests, ends);
     if (ends == 0)
         QCOMPARE(program->visiblePages(), std::vector<PageId>{PageId(visible)});
