@@ -29,6 +29,8 @@ inline const PageLook& look(Page page) {
 }
 
 namespace q1 {
+inline constexpr Control heading{
+    "Label1", "1. Соотнесите римских и греческих богов.", {0, 0, 10575, 1575}};
 inline constexpr Control mars{"Label2", "Марс", {0, 1560, 2775, 735}};
 inline constexpr Control diana{"Label3", "Диана", {0, 2280, 2775, 855}};
 inline constexpr Control yupiter{"Label4", "Юпитер", {0, 5520, 2775, 975}};
@@ -51,6 +53,7 @@ inline constexpr Control startOver{"Command2", "Заново", {3960, 6360, 2535
 inline constexpr Control exit{"Command3", "Выход", {3960, 7080, 2535, 735}};
 inline constexpr Control library{"Command4", "В библиотеку", {3960, 7800, 2535, 855}};
 inline constexpr Control image{"Image1", "", {2760, 1560, 4860, 3345}};
+inline constexpr Control instructions{"Text1", "Инструкция:…", {0, 8640, 10575, 2895}};
 // Every label of a pair, sources first.
 inline constexpr Control pairLabels[] = {mars, diana,   yupiter, neptun,   kupidon, ork,
                                          dies, fortuna, ares,    artemida, zevs,    posejdon,
@@ -58,6 +61,8 @@ inline constexpr Control pairLabels[] = {mars, diana,   yupiter, neptun,   kupid
 } // namespace q1
 
 namespace q2 {
+inline constexpr Control heading{
+    "Label1", "2.Соедините героев мифов и чудовищ из этого мифа", {0, 0, 10695, 1335}};
 inline constexpr Control back{"Nazad", "Назад", {2640, 8280, 5775, 855}};
 inline constexpr Control exit{"Out", "Выход", {2640, 9120, 5775, 855}};
 inline constexpr Control egey{"Egey", "Эгей", {0, 1320, 2655, 1695}};

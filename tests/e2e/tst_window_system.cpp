@@ -14,7 +14,14 @@ using namespace e2e;
 
 namespace {
 
+using Check = LudravaRun::Check;
+
 const WindowPlace maximised = {true, {}, {}};
+
+// Where a text box draws its text: inside its sunken edge, two pixels deep, and one more.
+QRect insideEdge(const Control& textBox) {
+    return textBox.rect().adjusted(3, 3, -3, -3);
+}
 
 Path pathTo(Page page) {
     switch (page) {
@@ -274,15 +281,12 @@ class WindowSystemE2E : public ProgramTest {
         // Clear of the neighbours that overlap a frame's sides by a few pixels and its bottom
         // edge by one.
         const auto inside = [](const Control& c) { return c.rect().adjusted(5, 0, -5, -1); };
-        const QRect instructions = QRect(0, toPixels(8640), toPixels(10575), toPixels(2895));
-        QTest::newRow("Quorvat1 heading") << Path{} << inside({"Label1", "", {0, 0, 10575, 1575}})
-                                          << uint(rgb::buttonFace) << 1 << true;
-        // Inside the text box's sunken edge.
+        QTest::newRow("Quorvat1 heading")
+            << Path{} << inside(q1::heading) << uint(rgb::buttonFace) << 1 << true;
         QTest::newRow("Quorvat1 instructions")
-            << Path{} << instructions.adjusted(3, 3, -3, -3) << uint(rgb::white) << 4 << true;
+            << Path{} << insideEdge(q1::instructions) << uint(rgb::white) << 4 << true;
         QTest::newRow("Quorvat2 heading")
-            << toQuorvat2 << inside({"Label1", "", {0, 0, 10695, 1335}}) << uint(rgb::buttonFace)
-            << 1 << true;
+            << toQuorvat2 << inside(q2::heading) << uint(rgb::buttonFace) << 1 << true;
         QTest::newRow("Quorvat2 Эгей")
             << toQuorvat2 << inside(q2::egey) << uint(rgb::buttonFace) << 1 << true;
         QTest::newRow("Quorvat3 Афродита's description")
@@ -304,8 +308,16 @@ class WindowSystemE2E : public ProgramTest {
         QFETCH(int, lines);
         QFETCH(bool, slack);
         CHECK(run_->walk(path));
-        SCREEN(([=](const QImage& image) {
-            const std::vector<InkLine> found = inkLines(image, text, QRgb(background));
+        SCREEN(textFromTheTop(text, QRgb(background), lines, slack));
+    }
+
+    // The instructions' text box is disabled: its text shows in the system's grey.
+    void instructionsAreGreyed() { SCREEN(greyText(insideEdge(q1::instructions))); }
+
+  private:
+    static Check textFromTheTop(QRect text, QRgb background, int lines, bool slack) {
+        return [=](const QImage& image) {
+            const std::vector<InkLine> found = inkLines(image, text, background);
             if (int(found.size()) < lines)
                 return QStringLiteral("%1 line(s) of text, not %2 or more")
                     .arg(found.size())
@@ -318,14 +330,12 @@ class WindowSystemE2E : public ProgramTest {
                     .arg(above)
                     .arg(below);
             return QString();
-        }));
+        };
     }
 
-    // The instructions' text box is disabled: its text shows in the system's grey.
-    void instructionsAreGreyed() {
-        const QRect inside =
-            QRect(0, toPixels(8640), toPixels(10575), toPixels(2895)).adjusted(3, 3, -3, -3);
-        SCREEN([=](const QImage& image) {
+    // Text in the system's grey and nothing darker inside rect.
+    static Check greyText(QRect inside) {
+        return [=](const QImage& image) {
             int grey = 0;
             for (int y = inside.top(); y <= inside.bottom(); ++y)
                 for (int x = inside.left(); x <= inside.right(); ++x) {
@@ -338,10 +348,10 @@ class WindowSystemE2E : public ProgramTest {
                             .arg(y);
                     grey += p == rgb::greyText;
                 }
-            constexpr int enough = 500; // four lines of text at 24 points
+            constexpr int enough = 500; // four lines of text at 24 points have far more
             return grey >= enough ? QString()
                                   : QStringLiteral("only %1 pixels of the system's grey").arg(grey);
-        });
+        };
     }
 };
 
