@@ -1,6 +1,7 @@
 #include "ui/label_widget.h"
 
 #include "ui/colour_resolve.h"
+#include "ui/edges.h"
 #include "ui/fonts.h"
 #include "ui/text_layout.h"
 
@@ -12,7 +13,7 @@ namespace ui {
 LabelWidget::LabelWidget(const ControlDef& def, QWidget* page)
     : QWidget(page), caption_(def.caption), shown_(fromUtf8(def.caption)),
       back_(def.back.value_or(colour::buttonFace)), fore_(def.fore.value_or(colour::buttonText)),
-      framed_(def.borderStyle == 1) {
+      border_(def.borderStyle), appearance_(def.appearance) {
     setFont(makeFont(def.font));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,12 +39,9 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), resolve(back_, palette()));
     QRect text = rect();
-    if (framed_) {
-        // Flat single border: a one-pixel black line just inside the frame.
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        text.adjust(1, 1, -1, -1);
-    }
+    if (border_ == BorderStyle::Single)
+        text = appearance_ == Appearance::Flat ? drawFlatBorder(painter, rect())
+                                               : drawSunkenEdge(painter, rect(), palette());
     painter.setPen(resolve(fore_, palette()));
     drawCentredText(painter, text, shown_);
 }

@@ -9,8 +9,8 @@
 
 namespace ui {
 
-// An opaque label: background, caption and text colour as written, an optional one-pixel
-// frame, never the focus. A left press and release on it is its Click.
+// An opaque label: background, caption and text colour as written, an optional single border
+// (flat or sunken), never the focus. A left press and release on it is its Click.
 class LabelWidget final : public QWidget, public Label {
     Q_OBJECT
   public:
@@ -35,7 +35,8 @@ class LabelWidget final : public QWidget, public Label {
     QString shown_;
     Colour back_;
     Colour fore_;
-    bool framed_;
+    BorderStyle border_;
+    Appearance appearance_;
     bool pressed_ = false;
     std::function<void()> onClick_;
 };

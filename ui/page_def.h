@@ -15,6 +15,11 @@ enum class ControlKind { Label, PushButton, TextBox, Picture };
 
 enum class WindowState { Normal = 0, Maximised = 2 };
 
+// A label's border, and how a single border is drawn: a flat one-pixel line, or a sunken 3-D
+// edge.
+enum class BorderStyle { None = 0, Single = 1 };
+enum class Appearance { Flat = 0, ThreeD = 1 };
+
 struct FontDef {
     std::string_view face;
     double points = 0;
@@ -42,8 +47,8 @@ struct ControlDef {
     FontDef font;
     std::optional<Colour> back; // unset: the default of the kind
     std::optional<Colour> fore;
-    int borderStyle = 0; // labels: 0 none, 1 single
-    int appearance = 1;  // labels: 0 flat (one-pixel line), 1 3-D
+    BorderStyle borderStyle = BorderStyle::None; // labels
+    Appearance appearance = Appearance::ThreeD;  // labels with a single border
     bool enabled = true;
     std::string_view picture; // picture controls: the bitmap, stretched to the frame
 
@@ -54,7 +59,7 @@ struct ControlDef {
         c.fore = text;
         return c;
     }
-    constexpr ControlDef bordered(int style, int look) const {
+    constexpr ControlDef bordered(BorderStyle style, Appearance look) const {
         ControlDef c = *this;
         c.borderStyle = style;
         c.appearance = look;

@@ -1,17 +1,13 @@
 #include "ui/text_box.h"
 
 #include "ui/colour_resolve.h"
+#include "ui/edges.h"
 #include "ui/fonts.h"
 #include "ui/text_layout.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace ui {
-
-namespace {
-constexpr int edge = 2; // the sunken 3-D edge is two pixels deep
-}
 
 TextBox::TextBox(const ControlDef& def, QWidget* page)
     : QWidget(page), text_(fromUtf8(def.caption)),
@@ -25,10 +21,10 @@ TextBox::TextBox(const ControlDef& def, QWidget* page)
 void TextBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), resolve(back_, palette()));
-    qDrawWinPanel(&painter, rect(), palette(), true);
+    const QRect inside = drawSunkenEdge(painter, rect(), palette());
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    drawCentredText(painter, rect().adjusted(edge + 1, edge + 1, -edge - 1, -edge - 1), text_);
+    drawCentredText(painter, inside.adjusted(1, 1, -1, -1), text_);
 }
 
 } // namespace ui

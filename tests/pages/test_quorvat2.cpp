@@ -133,7 +133,7 @@ void TestQuorvat2::controls() {
     for (const ui::ControlDef& c : page().definition().controls)
         if (qs(c.name) == name) {
             QCOMPARE(c.font.charset, 204);
-            QCOMPARE(c.borderStyle, 0);
+            QCOMPARE(c.borderStyle, ui::BorderStyle::None);
             QVERIFY(!c.back && !c.fore);
         }
 }

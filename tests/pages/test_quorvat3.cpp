@@ -153,7 +153,7 @@ void TestQuorvat3::controls() {
     QCOMPARE(w->font().weight(), QFont::Normal);
     const ui::ControlDef& def = definitionOf(page(), n.constData());
     QCOMPARE(def.font.charset, 204);
-    QCOMPARE(def.borderStyle, 0);
+    QCOMPARE(def.borderStyle, ui::BorderStyle::None);
     QVERIFY(!def.back && !def.fore);
 }
 

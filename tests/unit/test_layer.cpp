@@ -1,6 +1,6 @@
 // The window layer as every page uses it: the face the captions are drawn in, colour values
 // kept as written but drawn resolved, pictures stretched to their frames, seams between
-// neighbouring labels, and what counts as a click on a label.
+// neighbouring labels, what counts as a click on a label, and the borders of labels.
 
 #include "tests/support/program.h"
 
@@ -25,6 +25,39 @@ QString textOf(ui::Page& page, const ui::ControlDef& c) {
     if (c.kind == ui::ControlKind::Label)
         return qs(page.label(c.name).caption());
     return qs(c.caption);
+}
+
+// A page of its own for the borders of labels: one label of each kind, empty, in a fill that is
+// none of the palette's shades.
+constexpr ui::Colour borderFill = 0x0080FFFF;
+constexpr QRgb borderFillShown = qRgb(0xFF, 0xFF, 0x80);
+
+ui::ControlDef borderLabel(std::string_view name, int left, ui::BorderStyle style,
+                           ui::Appearance look) {
+    ui::ControlDef c;
+    c.name = name;
+    c.place = {left, 0, 1500, 600};
+    c.font = {"Mistral", 24, 400, true, true, 204};
+    return c.coloured(borderFill).bordered(style, look);
+}
+
+const ui::ControlDef borderLabels[] = {
+    borderLabel("None", 0, ui::BorderStyle::None, ui::Appearance::ThreeD),
+    borderLabel("Flat", 1500, ui::BorderStyle::Single, ui::Appearance::Flat),
+    borderLabel("Sunken", 3000, ui::BorderStyle::Single, ui::Appearance::ThreeD),
+};
+const std::string_view borderStacking[] = {"None", "Flat", "Sunken"};
+
+ui::PageDef bordersPage() {
+    ui::PageDef def;
+    def.name = "Borders";
+    def.caption = "Рамки";
+    def.back = 0x00FF8080;
+    def.clientWidth = 4500;
+    def.clientHeight = 600;
+    def.controls = borderLabels;
+    def.stacking = borderStacking;
+    return def;
 }
 
 bool near(QColor a, QColor b, int tolerance) {
@@ -65,6 +98,8 @@ class TestLayer : public QObject {
     void picturesFillTheirFrames_data();
     void picturesFillTheirFrames();
     void onlyALeftPressAndReleaseOnTheLabelClicks();
+    void labelBorders_data();
+    void labelBorders();
 };
 
 void TestLayer::everyCaptionIsDrawnInTheScriptFace_data() {
@@ -178,6 +213,43 @@ void TestLayer::onlyALeftPressAndReleaseOnTheLabelClicks() {
     QCOMPARE(page.label("Label2").backColor(), ui::colour::buttonFace);
     QTest::mouseClick(mars, Qt::LeftButton, Qt::NoModifier, inside);
     QCOMPARE(page.label("Label2").backColor(), 0x000000FFu);
+}
+
+void TestLayer::labelBorders_data() {
+    QTest::addColumn<QString>("label");
+    // What the label shows at its outer top-left corner, one pixel in, at its outer bottom-right
+    // corner and one pixel in from there; two pixels in, its own fill.
+    QTest::addColumn<uint>("outer");
+    QTest::addColumn<uint>("inner");
+    QTest::addColumn<uint>("outerFar");
+    QTest::addColumn<uint>("innerFar");
+    const uint fill = borderFillShown, black = qRgb(0, 0, 0);
+    const QPalette shades = QApplication::palette();
+    const auto shade = [&](QPalette::ColorRole role) { return uint(shades.color(role).rgb()); };
+    QTest::newRow("no border") << "None" << fill << fill << fill << fill;
+    QTest::newRow("flat: a one-pixel black line") << "Flat" << black << fill << black << fill;
+    QTest::newRow("3-D: a sunken edge two pixels deep")
+        << "Sunken" << shade(QPalette::Dark) << shade(QPalette::Shadow) << shade(QPalette::Light)
+        << shade(QPalette::Midlight);
+}
+
+void TestLayer::labelBorders() {
+    QFETCH(QString, label);
+    QFETCH(uint, outer);
+    QFETCH(uint, inner);
+    QFETCH(uint, outerFar);
+    QFETCH(uint, innerFar);
+    const ui::PageDef def = bordersPage();
+    ui::Page page(def);
+    const QImage shown = page.control(label.toStdString())->grab().toImage();
+    const QRgb fill = borderFillShown;
+    const int right = shown.width() - 1, bottom = shown.height() - 1;
+    QCOMPARE(shown.pixel(0, 0), outer);
+    QCOMPARE(shown.pixel(1, 1), inner);
+    QCOMPARE(shown.pixel(right, bottom), outerFar);
+    QCOMPARE(shown.pixel(right - 1, bottom - 1), innerFar);
+    QCOMPARE(shown.pixel(2, 2), fill);
+    QCOMPARE(shown.pixel(right - 2, bottom - 2), fill);
 }
 
 QTEST_MAIN(TestLayer)
