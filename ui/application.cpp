@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "ui/display.h"
 #include "ui/failure.h"
 #include "ui/fonts.h"
 
@@ -30,7 +31,7 @@ void setUpApplication() {
 }
 
 Application::Application(char* programName) : argv_{programName, nullptr} {
-    app_ = std::make_unique<QApplication>(argc_, argv_);
+    app_ = openDisplay(argc_, argv_);
     setUpApplication();
 }
 

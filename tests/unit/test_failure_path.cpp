@@ -1,8 +1,24 @@
 // A layer operation that cannot be carried out is reported in a message box and ends the
-// program with a non-zero exit code; nothing goes on silently.
+// program with a non-zero exit code; nothing goes on silently. Where not even the window system
+// can be opened, the program says so on standard error and ends with exit code 1.
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
+
+namespace {
+
+// A display number that no X server on this machine serves: neither its lock file nor its
+// socket is there.
+QString unservedDisplay() {
+    for (int n = 6000; n < 7000; ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+    qFatal("every display from :6000 to :6999 is taken");
+}
+
+} // namespace
 
 class TestFailurePath : public QObject {
     Q_OBJECT
@@ -10,6 +26,8 @@ class TestFailurePath : public QObject {
     void reportsAndEnds_data();
     void reportsAndEnds();
     void aSoundPageRaisesNothing();
+    void noDisplay_data();
+    void noDisplay();
 };
 
 void TestFailurePath::reportsAndEnds_data() {
@@ -47,6 +65,43 @@ void TestFailurePath::aSoundPageRaisesNothing() {
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), QString("no fault\n"));
+}
+
+void TestFailurePath::noDisplay_data() {
+    QTest::addColumn<QString>("display");  // empty: DISPLAY not set
+    QTest::addColumn<QString>("platform"); // empty: QT_QPA_PLATFORM not set
+    QTest::addColumn<QString>("report");
+    const QString unserved = unservedDisplay();
+    QTest::newRow("DISPLAY not set")
+        << QString() << QString() << "дисплей: DISPLAY не задан (платформа «xcb»)";
+    QTest::newRow("a display nobody serves") << unserved << "xcb"
+                                             << "дисплей «" + unserved + "» (платформа «xcb»)";
+    QTest::newRow("a platform plugin that does not exist")
+        << unserved << "nosuchplatform"
+        << "дисплей «" + unserved + "» (платформа «nosuchplatform»)";
+}
+
+// One line in the program's words, exit code 1; no abort, no advice to reinstall.
+void TestFailurePath::noDisplay() {
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QFETCH(QString, report);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        env.insert("DISPLAY", display);
+    if (!platform.isEmpty())
+        env.insert("QT_QPA_PLATFORM", platform);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(LUDRAVA, {});
+    QVERIFY(program.waitForFinished(30000));
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(err, "ludrava: не удаётся открыть " + report + ".\n");
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestFailurePath)
