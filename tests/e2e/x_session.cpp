@@ -535,12 +535,15 @@ std::vector<WindowEvent> XSession::watchedEvents() {
             }
             break;
         case ConfigureNotify:
+            w.kind = WindowEvent::Configured;
             w.window = e.xconfigure.window;
             break;
         case ReparentNotify:
+            w.kind = WindowEvent::Reparented;
             w.window = e.xreparent.window;
             break;
         case DestroyNotify:
+            w.kind = WindowEvent::Destroyed;
             w.window = e.xdestroywindow.window;
             break;
         default:
@@ -553,8 +556,8 @@ std::vector<WindowEvent> XSession::watchedEvents() {
 }
 
 QString WindowEvent::describe() const {
-    static const char* const names[] = {"created", "mapped", "unmapped", "property changed",
-                                        "other event"};
+    static const char* const names[] = {"created",    "mapped",     "unmapped",  "property changed",
+                                        "configured", "reparented", "destroyed", "other event"};
     QString text = QStringLiteral("0x%1 %2").arg(window, 0, 16).arg(QLatin1String(names[kind]));
     if (!property.isEmpty())
         text += QLatin1Char(' ') + property;

@@ -32,7 +32,16 @@ std::unique_ptr<QProcess> childProcess();
 
 // One event of the X server about a window, as a client that watches it receives it.
 struct WindowEvent {
-    enum Kind { Created, Mapped, Unmapped, PropertyChanged, Other };
+    enum Kind {
+        Created,
+        Mapped,
+        Unmapped,
+        PropertyChanged,
+        Configured,
+        Reparented,
+        Destroyed,
+        Other
+    };
     Kind kind = Other;
     XWindow window = 0;     // the window the event is about
     bool synthetic = false; // sent by a client (XSendEvent), not made by the server
