@@ -84,6 +84,18 @@ QString focusedName(ui::Page& page) {
     return w ? w->objectName() : QString();
 }
 
+QString caption(ui::Page& page, std::string_view label) {
+    return qs(page.label(label).caption());
+}
+
+ui::Colour foreColor(ui::Page& page, std::string_view label) {
+    return page.label(label).foreColor();
+}
+
+ui::Colour backColor(ui::Page& page, std::string_view label) {
+    return page.label(label).backColor();
+}
+
 } // namespace testing
 
 namespace testing {

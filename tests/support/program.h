@@ -45,6 +45,11 @@ void key(ui::Page& page, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 
 QString focusedName(ui::Page& page);
 
+// What a label of the page holds now: its caption, text colour and background as last written.
+QString caption(ui::Page& page, std::string_view label);
+ui::Colour foreColor(ui::Page& page, std::string_view label);
+ui::Colour backColor(ui::Page& page, std::string_view label);
+
 QString qs(std::string_view utf8);
 
 // The control of a page whose caption is the given text (the first in definition order).
