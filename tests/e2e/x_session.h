@@ -76,7 +76,9 @@ class XSession {
     unsigned long atom(const char* name) const;
     bool windowManagerReady() const;
 
-    QTemporaryDir dir_;
+    // Made by start(): a run that only lists the test functions ends inside QTest, before any
+    // destructor, and must leave no folder behind.
+    std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
     _XDisplay* display_ = nullptr;
