@@ -23,7 +23,7 @@ void targetClick(const Label& source, Label& target, Label& verdict, Colour pair
 
 void startOver(std::span<Label* const> pairLabels, Label& verdict) {
     for (Label* label : pairLabels)
-        label->setBackColor(ui::colour::buttonFace);
+        label->setBackColor(colour::buttonFace);
     verdict.setCaption("");
 }
 

@@ -10,7 +10,7 @@ namespace ui {
 class Label : public quiz::Label {
   public:
     virtual std::string caption() const = 0; // UTF-8, exactly as written
-    virtual Colour foreColor() const = 0;
+    virtual quiz::Colour foreColor() const = 0;
 
   protected:
     ~Label() = default;
