@@ -86,7 +86,7 @@ QWidget* Page::control(std::string_view name) const {
     return window_->findChild<QWidget*>(fromUtf8(name), Qt::FindDirectChildrenOnly);
 }
 
-Label& Page::label(std::string_view name) {
+quiz::Label& Page::label(std::string_view name) {
     auto* label = qobject_cast<LabelWidget*>(control(name));
     if (!label)
         fail("Нет метки " + quoted(def_.name, name) + ".");

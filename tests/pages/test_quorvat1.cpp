@@ -95,7 +95,7 @@ void TestQuorvat1::controls() {
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         QCOMPARE(button->text(), caption);
     else if (!caption.isNull() || name.startsWith("Label"))
-        QCOMPARE(qs(page().label(n.constData()).caption()), caption);
+        QCOMPARE(testing::caption(page(), n.constData()), caption);
     if (points > 0) {
         QCOMPARE(w->font().pointSizeF(), points);
         QVERIFY(w->font().italic());
@@ -206,8 +206,8 @@ void TestQuorvat1::clickSequences() {
     QFETCH(quint32, verdictColour);
     clickCaptions(page(), clicks);
     QCOMPARE(paintedLabels(page()), painted);
-    QCOMPARE(qs(page().label("Label18").caption()), verdict);
-    QCOMPARE(page().label("Label18").foreColor(), verdictColour);
+    QCOMPARE(caption(page(), "Label18"), verdict);
+    QCOMPARE(foreColor(page(), "Label18"), verdictColour);
 }
 
 void TestQuorvat1::startOverAfterAllMatched() {
@@ -220,7 +220,7 @@ void TestQuorvat1::startOverAfterAllMatched() {
     for (const ui::ControlDef& c : page().definition().controls)
         if (c.kind == ui::ControlKind::Label && c.name != "Label18")
             QCOMPARE(page().label(c.name).backColor(), ui::colour::buttonFace);
-    QCOMPARE(qs(page().label("Label18").caption()), QString());
+    QCOMPARE(caption(page(), "Label18"), QString());
 }
 
 void TestQuorvat1::clicksOutsidePairsChangeNothing_data() {
@@ -240,13 +240,13 @@ void TestQuorvat1::clicksOutsidePairsChangeNothing() {
     const QString painted = paintedLabels(page());
     clickAt(page(), x, y);
     QCOMPARE(paintedLabels(page()), painted);
-    QCOMPARE(qs(page().label("Label18").caption()), QString("Неверно!"));
+    QCOMPARE(caption(page(), "Label18"), QString("Неверно!"));
     QCOMPARE(program->visiblePages(), std::vector<PageId>{PageId::Quorvat1});
     QCOMPARE(program->endRequests, 0);
 }
 
 void TestQuorvat1::verdictBoxAtStart() {
-    ui::Label& verdict = page().label("Label18");
+    ui::LabelWidget& verdict = labelWidget(page(), "Label18");
     QCOMPARE(verdict.backColor(), ui::colour::windowBackground);
     QCOMPARE(verdict.foreColor(), ui::colour::windowText);
     const QImage box = page().control("Label18")->grab().toImage();

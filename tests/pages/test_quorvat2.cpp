@@ -26,8 +26,8 @@ class TestQuorvat2 : public QObject {
     std::unique_ptr<Program> program;
     ui::Page& first() { return program->page(PageId::Quorvat1); }
     ui::Page& page() { return program->page(PageId::Quorvat2); }
-    QString verdict() { return qs(page().label("Proverka").caption()); }
-    quint32 verdictColour() { return page().label("Proverka").foreColor(); }
+    QString verdict() { return caption(page(), "Proverka"); }
+    quint32 verdictColour() { return foreColor(page(), "Proverka"); }
 
   private slots:
     void init() {
@@ -123,7 +123,7 @@ void TestQuorvat2::controls() {
         return;
     }
     QCOMPARE(qs(w->metaObject()->className()), QString("ui::LabelWidget"));
-    QCOMPARE(qs(page().label(n.constData()).caption()), caption);
+    QCOMPARE(testing::caption(page(), n.constData()), caption);
     QCOMPARE(w->font().family(), QString("Mistral"));
     QCOMPARE(w->font().pointSizeF(), points);
     QVERIFY(w->font().italic());
@@ -156,17 +156,17 @@ void TestQuorvat2::everyControlOnce() {
 }
 
 void TestQuorvat2::textsHaveTheirExactCharacters() {
-    const QString oddisey = qs(page().label("Oddisey").caption());
+    const QString oddisey = caption(page(), "Oddisey");
     QCOMPARE(oddisey.size(), 7);
     QCOMPARE(oddisey.at(3).unicode(), char16_t(0x0063)); // Latin small c
     QCOMPARE(oddisey.at(4).unicode(), char16_t(0x0441)); // Cyrillic small es
     QCOMPARE(oddisey, QString::fromUtf16(u"\u041E\u0434\u0438\u0063\u0441\u0435\u0439"));
 
-    const QString vpered = qs(page().label("Vpered").caption());
+    const QString vpered = caption(page(), "Vpered");
     QCOMPARE(vpered, QString::fromUtf16(u"\u0412\u043F\u0435\u0440\u0451\u0434"));
     QVERIFY(vpered.contains(QChar(0x0451))); // ё, not е
 
-    const QString heading = qs(page().label("Label1").caption());
+    const QString heading = caption(page(), "Label1");
     QVERIFY(heading.startsWith("2.С")); // no blank after "2."
     QVERIFY(!heading.endsWith('.'));
     QVERIFY(!heading.contains("  "));
@@ -191,7 +191,7 @@ void TestQuorvat2::labelsStartInTheLabelDefaults() {
         if (c.kind != ui::ControlKind::Label)
             continue;
         QCOMPARE(page().label(c.name).backColor(), ui::colour::buttonFace);
-        QCOMPARE(page().label(c.name).foreColor(), ui::colour::buttonText);
+        QCOMPARE(foreColor(page(), c.name), ui::colour::buttonText);
     }
     QCOMPARE(paintedLabels(page()), QString());
 }
@@ -396,7 +396,7 @@ void TestQuorvat2::clickSequences() {
     QCOMPARE(program->endRequests, 0);
     // Nothing on the first page moved.
     QCOMPARE(paintedLabels(first()), QString());
-    QCOMPARE(qs(first().label("Label18").caption()), QString());
+    QCOMPARE(caption(first(), "Label18"), QString());
 }
 
 void TestQuorvat2::startOverListIsTheSixPairLabels() {
@@ -414,7 +414,7 @@ void TestQuorvat2::startOverListIsTheSixPairLabels() {
     QCOMPARE(verdict(), QString());
     QCOMPARE(verdictColour(), green);
     // Captions and places stay.
-    QCOMPARE(qs(page().label("Label2").caption()), QString("Заново"));
+    QCOMPARE(caption(page(), "Label2"), QString("Заново"));
     QCOMPARE(page().control("Label2")->geometry(), QRect(176, 504, 385, 49));
 }
 
@@ -466,7 +466,7 @@ void TestQuorvat2::brownOfTheFirstPageDoesNotCountHere() {
 void TestQuorvat2::brownOfThisPageDoesNotCountOnTheFirst() {
     actAll(page(), {"Эгей", "Назад"});
     actAll(first(), {"Аид"});
-    QCOMPARE(qs(first().label("Label18").caption()), QString("Неверно!"));
+    QCOMPARE(caption(first(), "Label18"), QString("Неверно!"));
     QCOMPARE(paintedLabels(first()), QString());
     QCOMPARE(paintedLabels(page()), QString("Egey=00004080"));
 }

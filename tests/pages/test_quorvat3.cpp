@@ -34,8 +34,8 @@ class TestQuorvat3 : public QObject {
     ui::Page& first() { return program->page(PageId::Quorvat1); }
     ui::Page& second() { return program->page(PageId::Quorvat2); }
     ui::Page& page() { return program->page(PageId::Quorvat3); }
-    QString verdict() { return qs(page().label("Proverka").caption()); }
-    quint32 verdictColour() { return page().label("Proverka").foreColor(); }
+    QString verdict() { return caption(page(), "Proverka"); }
+    quint32 verdictColour() { return foreColor(page(), "Proverka"); }
     // From the first page on to the third, by "Далее" and "Вперёд" (the latter by its name,
     // so that a wrong caption on the second page fails only the second page's tests).
     void onToTheThird() {
@@ -145,7 +145,7 @@ void TestQuorvat3::controls() {
         return;
     }
     QCOMPARE(qs(w->metaObject()->className()), QString("ui::LabelWidget"));
-    QCOMPARE(qs(page().label(n.constData()).caption()), caption);
+    QCOMPARE(testing::caption(page(), n.constData()), caption);
     QCOMPARE(w->font().family(), QString("Mistral"));
     QCOMPARE(w->font().pointSizeF(), points);
     QVERIFY(w->font().italic());
@@ -174,22 +174,22 @@ void TestQuorvat3::everyControlOnce() {
 }
 
 void TestQuorvat3::textsHaveTheirExactCharacters() {
-    const QString heading = qs(page().label("Label1").caption());
+    const QString heading = caption(page(), "Label1");
     QVERIFY(heading.startsWith("3.С")); // no blank after "3."
     QVERIFY(heading.endsWith("описание."));
     QCOMPARE(heading.size(), 32);
 
-    const QString aphrodite = qs(page().label("Afrodita2").caption());
+    const QString aphrodite = caption(page(), "Afrodita2");
     QCOMPARE(aphrodite.count("  "), 1);
     QVERIFY(aphrodite.contains("дочь  Зевса."));
     QCOMPARE(aphrodite.size(), 40);
 
-    const QString athena = qs(page().label("Label6").caption());
+    const QString athena = caption(page(), "Label6");
     QVERIFY(athena.contains("родившияся"));
     QVERIFY(!athena.contains("  "));
     QCOMPARE(athena.size(), 71);
 
-    const QString hades = qs(page().label("Aid2").caption());
+    const QString hades = caption(page(), "Aid2");
     QCOMPARE(hades.count("  "), 1);
     QVERIFY(hades.contains("мира и  царства"));
     QVERIFY(hades.contains(QString::fromUtf16(u"м\u0451ртвых"))); // ё, not е
@@ -211,7 +211,7 @@ void TestQuorvat3::labelsStartInTheLabelDefaults() {
         if (c.kind != ui::ControlKind::Label)
             continue;
         QCOMPARE(page().label(c.name).backColor(), ui::colour::buttonFace);
-        QCOMPARE(page().label(c.name).foreColor(), ui::colour::buttonText);
+        QCOMPARE(foreColor(page(), c.name), ui::colour::buttonText);
     }
     QCOMPARE(paintedLabels(page()), QString());
 }
@@ -416,7 +416,7 @@ void TestQuorvat3::clickSequences() {
     QCOMPARE(program->endRequests, 0);
     QCOMPARE(paintedLabels(first()), QString());
     QCOMPARE(paintedLabels(second()), QString());
-    QCOMPARE(qs(second().label("Proverka").caption()), QString());
+    QCOMPARE(caption(second(), "Proverka"), QString());
 }
 
 void TestQuorvat3::allThreeMatchedShowTheColumnColours() {
@@ -456,7 +456,7 @@ void TestQuorvat3::startOverListIsTheSixPairLabels() {
     QCOMPARE(page().label("Proverka").backColor(), 0x00654321u);
     QCOMPARE(verdict(), QString());
     QCOMPARE(verdictColour(), green);
-    QCOMPARE(qs(page().label("Label8").caption()), QString("Заново"));
+    QCOMPARE(caption(page(), "Label8"), QString("Заново"));
 }
 
 void TestQuorvat3::clicksOutsidePairsChangeNothing_data() {
@@ -510,14 +510,14 @@ void TestQuorvat3::marsOnTheFirstPageDoesNotCountForAthena() {
     QCOMPARE(verdictColour(), green);
     QCOMPARE(paintedLabels(page()), QString("Label2=000000FF Label6=000000FF"));
     QCOMPARE(paintedLabels(first()), QString("Label2=000000FF"));
-    QCOMPARE(qs(first().label("Label18").caption()), QString());
+    QCOMPARE(caption(first(), "Label18"), QString());
 }
 
 void TestQuorvat3::athenaHereDoesNotCountForMarsOnTheFirst() {
     actAll(page(), {"Афина"});
     backToTheFirst();
     actAll(first(), {"Арес"});
-    QCOMPARE(qs(first().label("Label18").caption()), QString("Неверно!"));
+    QCOMPARE(caption(first(), "Label18"), QString("Неверно!"));
     QCOMPARE(paintedLabels(first()), QString());
     QCOMPARE(paintedLabels(page()), QString("Label2=000000FF"));
 }
@@ -540,7 +540,7 @@ void TestQuorvat3::sharedColoursOfTheOtherPagesDoNotCount() {
     // Nor does this page's brown count on the second page.
     actAll(page(), {"Назад"});
     actAll(second(), {"Заново", "Минотавр"});
-    QCOMPARE(qs(second().label("Proverka").caption()), QString("Неверно!"));
+    QCOMPARE(caption(second(), "Proverka"), QString("Неверно!"));
     QCOMPARE(paintedLabels(page()), QString("Aid=00004080 Aid2=00004080"));
     QCOMPARE(paintedLabels(first()), QString("Label10=00C0C0FF Label12=00004080"));
 }

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(PageId)
 namespace {
 
 QString referenceText(ui::Page& library) {
-    return qs(library.label("Label1").caption());
+    return caption(library, "Label1");
 }
 
 } // namespace
@@ -193,7 +193,7 @@ void TestQuorvatBiblioteka::backToTestLeadsToTheFirstPage() {
     clickCaptions(library(), {"К тесту"});
     QCOMPARE(program->visiblePages(), std::vector<PageId>{PageId::Quorvat1});
     QCOMPARE(paintedLabels(first), QString("Label2=000000FF Label7=000000FF"));
-    QCOMPARE(qs(first.label("Label18").caption()), QString("Верно!"));
+    QCOMPARE(caption(first, "Label18"), QString("Верно!"));
 }
 
 void TestQuorvatBiblioteka::exitLiesInFrontInTheOverlapStrip() {

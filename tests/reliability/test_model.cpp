@@ -144,7 +144,7 @@ class Run {
 
     struct Seen {
         ui::Page* page = nullptr;
-        std::vector<ui::Label*> labels; // by control index of the model's table
+        std::vector<ui::LabelWidget*> labels; // by control index of the model's table
     };
 
     void fresh() {
@@ -164,7 +164,7 @@ class Run {
         s.page = &page;
         s.labels.clear();
         for (const model::Control& c : t.controls)
-            s.labels.push_back(c.kind == model::Kind::Label ? &page.label(c.name) : nullptr);
+            s.labels.push_back(c.kind == model::Kind::Label ? &labelWidget(page, c.name) : nullptr);
         if (!page.window()->isMaximized())
             page.window()->resize(t.extentWidth(), t.extentHeight());
     }
@@ -189,7 +189,7 @@ class Run {
             if (state_.endRequests == 0 && real->isVisible() != (state_.visible == p))
                 return QStringLiteral("%1 is %2")
                     .arg(t.name, real->isVisible() ? "visible" : "hidden");
-            const std::vector<ui::Label*>& labels = seen_[std::size_t(i)].labels;
+            const std::vector<ui::LabelWidget*>& labels = seen_[std::size_t(i)].labels;
             for (std::size_t c = 0; c < labels.size(); ++c) {
                 if (!labels[c])
                     continue;

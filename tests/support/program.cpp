@@ -85,15 +85,22 @@ QString focusedName(ui::Page& page) {
 }
 
 QString caption(ui::Page& page, std::string_view label) {
-    return qs(page.label(label).caption());
+    return qs(labelWidget(page, label).caption());
 }
 
 ui::Colour foreColor(ui::Page& page, std::string_view label) {
-    return page.label(label).foreColor();
+    return labelWidget(page, label).foreColor();
 }
 
 ui::Colour backColor(ui::Page& page, std::string_view label) {
     return page.label(label).backColor();
+}
+
+ui::LabelWidget& labelWidget(ui::Page& page, std::string_view label) {
+    auto* widget = qobject_cast<ui::LabelWidget*>(page.control(label));
+    if (!widget)
+        qFatal("no label %s", qPrintable(qs(label)));
+    return *widget;
 }
 
 } // namespace testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/page_set.h"
+#include "ui/label_widget.h"
 #include "ui/page.h"
 
 #include <QPoint>
@@ -49,6 +50,8 @@ QString focusedName(ui::Page& page);
 QString caption(ui::Page& page, std::string_view label);
 ui::Colour foreColor(ui::Page& page, std::string_view label);
 ui::Colour backColor(ui::Page& page, std::string_view label);
+// The label as the widget it is: the caption and text colour are the widget's to tell.
+ui::LabelWidget& labelWidget(ui::Page& page, std::string_view label);
 
 QString qs(std::string_view utf8);
 

@@ -23,7 +23,7 @@ namespace {
 
 QString textOf(ui::Page& page, const ui::ControlDef& c) {
     if (c.kind == ui::ControlKind::Label)
-        return qs(page.label(c.name).caption());
+        return caption(page, c.name);
     return qs(c.caption);
 }
 
@@ -93,7 +93,7 @@ void TestLayer::everyCaptionIsDrawnInTheScriptFace() {
 
 void TestLayer::coloursAreKeptAsWrittenAndDrawnResolved() {
     ui::Page& page = program->page(PageId::Quorvat1);
-    ui::Label& label = page.label("Label2");
+    ui::LabelWidget& label = labelWidget(page, "Label2");
     QWidget* widget = page.control("Label2");
     const QPoint corner(2, 2);
     struct Case {
@@ -123,7 +123,7 @@ void TestLayer::buttonFaceNeverMatchesWhateverItLooksLike() {
     ui::Page& page = program->page(PageId::Quorvat1);
     QCOMPARE(page.control("Label2")->grab().toImage().pixelColor(2, 2), QColor(255, 0, 0));
     clickCaptions(page, {"Арес"});
-    QCOMPARE(qs(page.label("Label18").caption()), QString("Неверно!"));
+    QCOMPARE(caption(page, "Label18"), QString("Неверно!"));
     QCOMPARE(page.label("Label7").backColor(), ui::colour::buttonFace);
 }
 

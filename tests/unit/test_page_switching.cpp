@@ -127,11 +127,11 @@ void TestPageSwitching::hiddenPagesKeepTheirExercise() {
     clickCaptions(program->page(PageId::QuorvatBiblioteka), {"К тесту"});
     QCOMPARE(program->visiblePages(), std::vector<PageId>{PageId::Quorvat1});
     QCOMPARE(paintedLabels(first), QString("Label2=000000FF Label7=000000FF Label12=00004080"));
-    QCOMPARE(qs(first.label("Label18").caption()), QString("Верно!"));
+    QCOMPARE(caption(first, "Label18"), QString("Верно!"));
     goTo(PageId::Quorvat3);
     QCOMPARE(paintedLabels(third), QString("Label2=000000FF Aid=00004080 Aid2=00004080"));
-    QCOMPARE(qs(third.label("Proverka").caption()), QString("Верно!"));
-    QCOMPARE(third.label("Proverka").foreColor(), 0x0000FF00u);
+    QCOMPARE(caption(third, "Proverka"), QString("Верно!"));
+    QCOMPARE(foreColor(third, "Proverka"), 0x0000FF00u);
 }
 
 void TestPageSwitching::startOverTouchesOnlyItsOwnPage() {
@@ -142,11 +142,11 @@ void TestPageSwitching::startOverTouchesOnlyItsOwnPage() {
     clickCaptions(second, {"Эгей", "Заново"});
     clickCaptions(second, {"Назад"});
     QCOMPARE(paintedLabels(first), QString("Label2=000000FF Label7=000000FF"));
-    QCOMPARE(qs(first.label("Label18").caption()), QString("Верно!"));
+    QCOMPARE(caption(first, "Label18"), QString("Верно!"));
     // The brown of "Орк" does not count for "Минотавр" on the next page.
     clickCaptions(first, {"Орк", "Далее"});
     clickCaptions(second, {"Минотавр"});
-    QCOMPARE(qs(second.label("Proverka").caption()), QString("Неверно!"));
+    QCOMPARE(caption(second, "Proverka"), QString("Неверно!"));
 }
 
 void TestPageSwitching::firstShowUsesTheWindowStateOfTheDefinition_data() {
