@@ -1,6 +1,7 @@
 #include "app/page_set.h"
 
 #include "quiz/matching.h"
+#include "quiz/start_over.h"
 #include "ui/failure.h"
 
 #include <string>

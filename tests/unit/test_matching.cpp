@@ -1,6 +1,7 @@
 // The matching rule against labels that record every write, without any window.
 
 #include "quiz/matching.h"
+#include "quiz/start_over.h"
 
 #include <QTest>
 
