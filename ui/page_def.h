@@ -25,7 +25,6 @@ struct FontDef {
     int weight = 400;
     bool italic = false;
     bool underline = false;
-    int charset = 204; // Cyrillic; Qt draws Unicode whatever the charset says
 };
 
 struct Twips {

@@ -132,7 +132,6 @@ void TestQuorvat2::controls() {
     QCOMPARE(w->font().weight(), QFont::Normal);
     for (const ui::ControlDef& c : page().definition().controls)
         if (qs(c.name) == name) {
-            QCOMPARE(c.font.charset, 204);
             QCOMPARE(c.borderStyle, 0);
             QVERIFY(!c.back && !c.fore);
         }

@@ -152,7 +152,6 @@ void TestQuorvat3::controls() {
     QVERIFY(w->font().underline());
     QCOMPARE(w->font().weight(), QFont::Normal);
     const ui::ControlDef& def = definitionOf(page(), n.constData());
-    QCOMPARE(def.font.charset, 204);
     QCOMPARE(def.borderStyle, 0);
     QVERIFY(!def.back && !def.fore);
 }
