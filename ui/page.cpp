@@ -6,7 +6,7 @@
 #include "ui/picture_box.h"
 #include "ui/push_button.h"
 #include "ui/text_box.h"
-#include "ui/text_layout.h"
+#include "ui/utf8.h"
 
 #include <QAbstractButton>
 #include <QBackingStore>

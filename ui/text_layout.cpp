@@ -4,10 +4,6 @@
 
 namespace ui {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 void drawCentredText(QPainter& painter, const QRect& frame, const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
