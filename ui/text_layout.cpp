@@ -7,10 +7,8 @@ namespace ui {
 void drawCentredText(QPainter& painter, const QRect& frame, const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    painter.save();
-    painter.setClipRect(frame, Qt::IntersectClip);
+    // Without Qt::TextDontClip, drawText itself cuts the text off at the frame.
     painter.drawText(frame, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines);
-    painter.restore();
 }
 
 } // namespace ui

@@ -3,11 +3,13 @@
 // neighbouring labels, and what counts as a click on a label.
 
 #include "tests/support/program.h"
+#include "ui/text_layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTest>
 #include <QWidget>
@@ -65,6 +67,7 @@ class TestLayer : public QObject {
     void picturesFillTheirFrames_data();
     void picturesFillTheirFrames();
     void onlyALeftPressAndReleaseOnTheLabelClicks();
+    void captionsAreCutOffAtTheirFrame();
 };
 
 void TestLayer::everyCaptionIsDrawnInTheScriptFace_data() {
@@ -178,6 +181,29 @@ void TestLayer::onlyALeftPressAndReleaseOnTheLabelClicks() {
     QCOMPARE(page.label("Label2").backColor(), ui::colour::buttonFace);
     QTest::mouseClick(mars, Qt::LeftButton, Qt::NoModifier, inside);
     QCOMPARE(page.label("Label2").backColor(), 0x000000FFu);
+}
+
+void TestLayer::captionsAreCutOffAtTheirFrame() {
+    // Longer than its frame, in lines and in one unbroken word: nothing of it lands outside the
+    // frame, where a label's border or a text box's edge lies.
+    const QString text = QString("Марс и Арес - боги вероломной войны. ").repeated(6) +
+                         QString("СциллаиХарибда").repeated(4);
+    const QRect frame(40, 40, 160, 60);
+    QImage image(240, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(program->page(PageId::Quorvat1).control("Label2")->font());
+    painter.setPen(Qt::black);
+    ui::drawCentredText(painter, frame, text);
+    painter.end();
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                QVERIFY2(frame.contains(x, y), qPrintable(QString("drawn at %1,%2").arg(x).arg(y)));
+                ++inside;
+            }
+    QVERIFY(inside > 0);
 }
 
 QTEST_MAIN(TestLayer)
