@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QWidget>
 
 #include <cstdlib>
@@ -20,11 +19,9 @@ void setUpApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("ludrava"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
     installFontSubstitutes();
-    QIcon icon;
-    QImageReader reader(QString::fromLatin1(iconResource));
-    for (bool more = reader.canRead(); more; more = reader.jumpToNextImage())
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    if (icon.isNull())
+    // QIcon reads every image of the file; one it cannot read leaves it without sizes, not null.
+    const QIcon icon(QString::fromLatin1(iconResource));
+    if (icon.availableSizes().isEmpty())
         fail("Не удалось загрузить значок программы.");
     QApplication::setWindowIcon(icon);
 }
