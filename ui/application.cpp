@@ -2,6 +2,7 @@
 
 #include "ui/failure.h"
 #include "ui/fonts.h"
+#include "ui/version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,7 +18,7 @@ constexpr const char* iconResource = ":/icon/ludrava.ico";
 
 void setUpApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("ludrava"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(versionText));
     installFontSubstitutes();
     // QIcon reads every image of the file; one it cannot read leaves it without sizes, not null.
     const QIcon icon(QString::fromLatin1(iconResource));

@@ -68,6 +68,7 @@ class TestLayer : public QObject {
     void picturesFillTheirFrames();
     void onlyALeftPressAndReleaseOnTheLabelClicks();
     void captionsAreCutOffAtTheirFrame();
+    void programNameAndVersion();
 };
 
 void TestLayer::everyCaptionIsDrawnInTheScriptFace_data() {
@@ -204,6 +205,11 @@ void TestLayer::captionsAreCutOffAtTheirFrame() {
                 ++inside;
             }
     QVERIFY(inside > 0);
+}
+
+void TestLayer::programNameAndVersion() {
+    QCOMPARE(QCoreApplication::applicationName(), QString("ludrava"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QString("1.00"));
 }
 
 QTEST_MAIN(TestLayer)
