@@ -65,10 +65,4 @@ void clickCaptions(ui::Page& page, const QStringList& captions);
 // definition order, joined by blanks.
 QString paintedLabels(ui::Page& page);
 
-// One click of a sequence: "x,y" is a click at that point in twips, whatever lies in front
-// there; a Latin word is a control name; anything else is a caption.
-void act(ui::Page& page, const QString& step);
-// The steps one after the other, stopping at the first that fails.
-void actAll(ui::Page& page, const QStringList& steps);
-
 } // namespace testing
