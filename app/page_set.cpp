@@ -1,6 +1,7 @@
 #include "app/page_set.h"
 
 #include "quiz/matching.h"
+#include "quiz/start_over.h"
 #include "ui/failure.h"
 
 #include <string>
@@ -40,11 +41,11 @@ std::unique_ptr<ui::Page> PageSet::create(PageId id) {
     auto page = std::make_unique<ui::Page>(module.definition);
 
     if (const quiz::Exercise* exercise = module.exercise) {
-        ui::Label& verdict = page->label(exercise->verdict);
+        quiz::Label& verdict = page->label(exercise->verdict);
         for (const quiz::MatchPair& pair : exercise->pairs) {
-            ui::Label& source = page->label(pair.source);
-            ui::Label& target = page->label(pair.target);
-            const ui::Colour colour = pair.colour;
+            quiz::Label& source = page->label(pair.source);
+            quiz::Label& target = page->label(pair.target);
+            const quiz::Colour colour = pair.colour;
             page->onClick(pair.source, [&source, colour] { quiz::sourceClick(source, colour); });
             page->onClick(pair.target, [&source, &target, &verdict, colour] {
                 quiz::targetClick(source, target, verdict, colour);

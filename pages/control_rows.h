@@ -11,14 +11,10 @@ namespace pages {
 using ui::ControlKind;
 using ui::Twips;
 
-// The caption face of every page: Mistral, regular weight, underlined, Cyrillic.
+// The caption face of every page: Mistral, regular weight, underlined.
 constexpr ui::FontDef mistral(double points, bool italic = true) {
-    return {.face = "Mistral",
-            .points = points,
-            .weight = 400,
-            .italic = italic,
-            .underline = true,
-            .charset = 204};
+    return {
+        .face = "Mistral", .points = points, .weight = 400, .italic = italic, .underline = true};
 }
 
 constexpr ui::ControlDef control(ControlKind kind, std::string_view name, std::string_view caption,

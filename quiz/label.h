@@ -1,12 +1,10 @@
 #pragma once
 
-#include "ui/colour.h"
+#include "quiz/colour.h"
 
 #include <string_view>
 
 namespace quiz {
-
-using ui::Colour;
 
 // What the matching rule needs of a label. Reading BackColor gives back exactly the value
 // last written (a system colour unresolved), never what the screen shows.

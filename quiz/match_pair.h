@@ -1,10 +1,9 @@
 #pragma once
 
-#include "quiz/label.h"
+#include "quiz/colour.h"
 
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace quiz {
 
@@ -21,8 +20,5 @@ struct Exercise {
     std::span<const MatchPair> pairs;
     std::string_view verdict;
 };
-
-// The labels that start-over returns to button face: every pair label, each once.
-std::vector<std::string_view> startOverList(const Exercise& exercise);
 
 } // namespace quiz

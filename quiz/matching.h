@@ -2,7 +2,6 @@
 
 #include "quiz/label.h"
 
-#include <span>
 #include <string_view>
 
 namespace quiz {
@@ -18,9 +17,5 @@ void sourceClick(Label& source, Colour pairColour);
 // Target click: a match when the source label holds the pair colour, compared as one 32-bit
 // value. A match paints the target; either way the verdict label shows the outcome.
 void targetClick(const Label& source, Label& target, Label& verdict, Colour pairColour);
-
-// Start-over: every pair label back to button face and the verdict emptied. The verdict's
-// text colour stays until the next target click sets it.
-void startOver(std::span<Label* const> pairLabels, Label& verdict);
 
 } // namespace quiz

@@ -22,10 +22,16 @@ install_packages() {
     fi
 }
 
-build() {
+# Configures a build tree; further arguments go to cmake.
+configure() {
     local dir="$1"; shift
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-    cmake --build "$dir"
+}
+
+# Configures a build tree and builds all of it.
+build() {
+    configure "$@"
+    cmake --build "$1"
 }
 
 die() {

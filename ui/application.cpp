@@ -3,10 +3,10 @@
 #include "ui/display.h"
 #include "ui/failure.h"
 #include "ui/fonts.h"
+#include "ui/version.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QWidget>
 
 #include <cstdlib>
@@ -19,13 +19,11 @@ constexpr const char* iconResource = ":/icon/ludrava.ico";
 
 void setUpApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("ludrava"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(versionText));
     installFontSubstitutes();
-    QIcon icon;
-    QImageReader reader(QString::fromLatin1(iconResource));
-    for (bool more = reader.canRead(); more; more = reader.jumpToNextImage())
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    if (icon.isNull())
+    // QIcon reads every image of the file; one it cannot read leaves it without sizes, not null.
+    const QIcon icon(QString::fromLatin1(iconResource));
+    if (icon.availableSizes().isEmpty())
         fail("Не удалось загрузить значок программы.");
     QApplication::setWindowIcon(icon);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/colour.h"
+#include "quiz/colour.h"
 
 #include <QColor>
 #include <QPalette>
@@ -9,6 +9,6 @@ namespace ui {
 
 // The screen colour of a colour value: a fixed colour as it stands, a system colour from the
 // palette. An unknown system colour takes the layer's failure path.
-QColor resolve(Colour value, const QPalette& palette);
+QColor resolve(quiz::Colour value, const QPalette& palette);
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/failure.h"
 
+#include "ui/utf8.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
@@ -10,7 +12,7 @@
 namespace ui {
 
 void fail(std::string_view what) {
-    const QString text = QString::fromUtf8(what.data(), qsizetype(what.size()));
+    const QString text = fromUtf8(what);
     std::fprintf(stderr, "ludrava: %s\n", text.toLocal8Bit().constData());
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QMessageBox::critical(nullptr, QStringLiteral("Лудрава"),

@@ -1,11 +1,11 @@
 #include "ui/fonts.h"
 
-#include <QString>
+#include "ui/utf8.h"
 
 namespace ui {
 
 QFont makeFont(const FontDef& def) {
-    QFont font(QString::fromUtf8(def.face.data(), qsizetype(def.face.size())));
+    QFont font(fromUtf8(def.face));
     if (def.points > 0)
         font.setPointSizeF(def.points);
     font.setWeight(QFont::Weight(def.weight));

@@ -4,6 +4,7 @@
 #include "ui/edges.h"
 #include "ui/fonts.h"
 #include "ui/text_layout.h"
+#include "ui/utf8.h"
 
 #include <QMouseEvent>
 #include <QPainter>

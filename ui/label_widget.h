@@ -1,17 +1,18 @@
 #pragma once
 
-#include "ui/label.h"
+#include "quiz/label.h"
 #include "ui/page_def.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 namespace ui {
 
 // An opaque label: background, caption and text colour as written, an optional single border
 // (flat or sunken), never the focus. A left press and release on it is its Click.
-class LabelWidget final : public QWidget, public Label {
+class LabelWidget final : public QWidget, public quiz::Label {
     Q_OBJECT
   public:
     LabelWidget(const ControlDef& def, QWidget* page);
@@ -20,8 +21,9 @@ class LabelWidget final : public QWidget, public Label {
     void setBackColor(Colour value) override;
     void setCaption(std::string_view utf8) override;
     void setForeColor(Colour value) override;
-    std::string caption() const override { return caption_; }
-    Colour foreColor() const override { return fore_; }
+    // What the label holds, for whoever has the widget itself.
+    std::string caption() const { return caption_; } // UTF-8, exactly as written
+    Colour foreColor() const { return fore_; }
 
     void setClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
 

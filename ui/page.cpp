@@ -6,7 +6,7 @@
 #include "ui/picture_box.h"
 #include "ui/push_button.h"
 #include "ui/text_box.h"
-#include "ui/text_layout.h"
+#include "ui/utf8.h"
 
 #include <QAbstractButton>
 #include <QBackingStore>
@@ -86,7 +86,7 @@ QWidget* Page::control(std::string_view name) const {
     return window_->findChild<QWidget*>(fromUtf8(name), Qt::FindDirectChildrenOnly);
 }
 
-Label& Page::label(std::string_view name) {
+quiz::Label& Page::label(std::string_view name) {
     auto* label = qobject_cast<LabelWidget*>(control(name));
     if (!label)
         fail("Нет метки " + quoted(def_.name, name) + ".");

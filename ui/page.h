@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/label.h"
+#include "quiz/label.h"
 #include "ui/page_def.h"
 
 #include <functional>
@@ -25,7 +25,7 @@ class Page {
 
     const PageDef& definition() const { return def_; }
 
-    Label& label(std::string_view name);
+    quiz::Label& label(std::string_view name);
     void onClick(std::string_view control, std::function<void()> handler);
     // The close box and every other way the window system closes the window.
     void onClose(std::function<void()> handler);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/colour.h"
+#include "quiz/colour.h"
 
 #include <optional>
 #include <span>
@@ -10,6 +10,10 @@ namespace ui {
 
 // Everything a page is made of, as plain data. Places and sizes are twips from the top-left
 // corner of the client area, fifteen to a logical pixel.
+
+// The colour values are the rule's; the tables name them briefly.
+using quiz::Colour;
+namespace colour = quiz::colour;
 
 enum class ControlKind { Label, PushButton, TextBox, Picture };
 
@@ -26,7 +30,6 @@ struct FontDef {
     int weight = 400;
     bool italic = false;
     bool underline = false;
-    int charset = 204; // Cyrillic; Qt draws Unicode whatever the charset says
 };
 
 struct Twips {

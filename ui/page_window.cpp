@@ -3,7 +3,7 @@
 #include "ui/colour_resolve.h"
 #include "ui/fonts.h"
 #include "ui/picture_box.h"
-#include "ui/text_layout.h"
+#include "ui/utf8.h"
 
 #include <QCloseEvent>
 #include <QPainter>

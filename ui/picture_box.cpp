@@ -1,7 +1,7 @@
 #include "ui/picture_box.h"
 
 #include "ui/failure.h"
-#include "ui/text_layout.h"
+#include "ui/utf8.h"
 
 #include <QFileInfo>
 #include <QImageReader>

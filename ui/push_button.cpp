@@ -1,7 +1,7 @@
 #include "ui/push_button.h"
 
 #include "ui/fonts.h"
-#include "ui/text_layout.h"
+#include "ui/utf8.h"
 
 namespace ui {
 

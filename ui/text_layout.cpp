@@ -4,17 +4,11 @@
 
 namespace ui {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 void drawCentredText(QPainter& painter, const QRect& frame, const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    painter.save();
-    painter.setClipRect(frame, Qt::IntersectClip);
+    // Without Qt::TextDontClip, drawText itself cuts the text off at the frame.
     painter.drawText(frame, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines);
-    painter.restore();
 }
 
 } // namespace ui

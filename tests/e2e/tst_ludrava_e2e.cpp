@@ -136,23 +136,22 @@ class LudravaE2E : public ProgramTest {
         QTest::addColumn<uint>("otherColour");
         QTest::addColumn<Control>("startOver");
 
-        QTest::newRow("Quorvat1 Марс–Арес")
-            << Path{} << Page::Quorvat1 << q1::mars << q1::ares << 0x000000FFu << q1::diana
-            << 0x0000FF00u << q1::startOver;
-        QTest::newRow("Quorvat1 Орк–Аид")
-            << Path{} << Page::Quorvat1 << q1::ork << q1::aid << 0x00004080u << q1::fortuna
-            << 0x0000C0C0u << q1::startOver;
-        QTest::newRow("Quorvat2 Эгей–Минотавр")
-            << toQuorvat2 << Page::Quorvat2 << q2::egey << q2::minotavr << 0x00004080u << q2::persey
-            << 0x000080FFu << q2::startOver;
-        QTest::newRow("Quorvat2 Одиcсей–Сцилла")
-            << toQuorvat2 << Page::Quorvat2 << q2::oddisey << q2::sicilla << 0x00000080u << q2::egey
-            << 0x00004080u << q2::startOver;
-        QTest::newRow("Quorvat3 Афина")
-            << toQuorvat3 << Page::Quorvat3 << q3::afina << q3::afinaText << 0x000000FFu
-            << q3::afrodita << 0x00C0C0FFu << q3::startOver;
-        QTest::newRow("Quorvat3 Аид") << toQuorvat3 << Page::Quorvat3 << q3::aid << q3::aidText
-                                      << 0x00004080u << q3::afina << 0x000000FFu << q3::startOver;
+        auto row = [](const char* name, const Path& path, Page page, Control source, Control target,
+                      Control otherSource, Control startOver) {
+            QTest::newRow(name) << path << page << source << target
+                                << uint(pairColour(page, source)) << otherSource
+                                << uint(pairColour(page, otherSource)) << startOver;
+        };
+        row("Quorvat1 Марс–Арес", {}, Page::Quorvat1, q1::mars, q1::ares, q1::diana, q1::startOver);
+        row("Quorvat1 Орк–Аид", {}, Page::Quorvat1, q1::ork, q1::aid, q1::fortuna, q1::startOver);
+        row("Quorvat2 Эгей–Минотавр", toQuorvat2, Page::Quorvat2, q2::egey, q2::minotavr,
+            q2::persey, q2::startOver);
+        row("Quorvat2 Одиcсей–Сцилла", toQuorvat2, Page::Quorvat2, q2::oddisey, q2::sicilla,
+            q2::egey, q2::startOver);
+        row("Quorvat3 Афина", toQuorvat3, Page::Quorvat3, q3::afina, q3::afinaText, q3::afrodita,
+            q3::startOver);
+        row("Quorvat3 Аид", toQuorvat3, Page::Quorvat3, q3::aid, q3::aidText, q3::afina,
+            q3::startOver);
     }
 
     // A target before its source is wrong and paints nothing; source then target paints both
@@ -225,11 +224,12 @@ class LudravaE2E : public ProgramTest {
         QFETCH(QString, outcome);
 
         if (matchFirst) {
+            const QRgb red = fromBgr(pairColour(Page::Quorvat1, q1::mars));
             run_->click(q1::mars);
-            SCREEN(fill(q1::mars, fromBgr(0x000000FF)));
+            SCREEN(fill(q1::mars, red));
             run_->click(q1::ares);
-            SCREEN(all({fills({q1::mars, q1::ares}, fromBgr(0x000000FF)),
-                        verdict(Page::Quorvat1, Verdict::Right)}));
+            SCREEN(
+                all({fills({q1::mars, q1::ares}, red), verdict(Page::Quorvat1, Verdict::Right)}));
         }
         for (const QStringList& key : keys)
             run_->press(key);
@@ -246,7 +246,8 @@ class LudravaE2E : public ProgramTest {
 
     // "Далее", then "Назад": the first page returns in its window, maximised, as it was left.
     void firstPageComesBackAsLeft() {
-        const QRgb red = fromBgr(0x000000FF), green = fromBgr(0x0000FF00);
+        const QRgb red = fromBgr(pairColour(Page::Quorvat1, q1::mars)),
+                   green = fromBgr(pairColour(Page::Quorvat1, q1::diana));
         run_->click(q1::mars);
         SCREEN(fill(q1::mars, red));
         run_->click(q1::ares);
@@ -263,14 +264,16 @@ class LudravaE2E : public ProgramTest {
     // Each page keeps what was done on it through a round of all the pages; the third page
     // opens at its own size although the second page before it is maximised.
     void pagesKeepStateThroughRound() {
-        const QRgb brown = fromBgr(0x00004080), orange = fromBgr(0x000080FF);
+        const QRgb brown = fromBgr(pairColour(Page::Quorvat1, q1::ork)),
+                   orange = fromBgr(pairColour(Page::Quorvat2, q2::persey)),
+                   hadesBrown = fromBgr(pairColour(Page::Quorvat3, q3::aid));
         const Check first =
             all({fills({q1::ork, q1::aid}, brown), verdict(Page::Quorvat1, Verdict::Right)});
         const Check second = all({fills({q2::persey, q2::meduza}, orange),
                                   fills({q2::egey, q2::minotavr}, rgb::buttonFace),
                                   verdict(Page::Quorvat2, Verdict::Right)});
         // Аид in brown, then the description of Афина: wrong, nothing more painted.
-        const Check third = all({fill(q3::aid, brown),
+        const Check third = all({fill(q3::aid, hadesBrown),
                                  fills({q3::afinaText, q3::afina, q3::aidText}, rgb::buttonFace),
                                  verdict(Page::Quorvat3, Verdict::Wrong)});
 
@@ -288,7 +291,7 @@ class LudravaE2E : public ProgramTest {
 
         CHECK(walk({{q2::forward, Page::Quorvat3}}));
         run_->click(q3::aid);
-        SCREEN(fill(q3::aid, brown));
+        SCREEN(fill(q3::aid, hadesBrown));
         run_->click(q3::afinaText);
         SCREEN(third);
         run_->saveShot(QStringLiteral("quorvat3-left"));
@@ -318,7 +321,7 @@ class LudravaE2E : public ProgramTest {
     // focus on "К тесту", which leads to the first page as it was left.
     void libraryLeadsToTest() {
         QFETCH(Ending, toTest);
-        const QRgb red = fromBgr(0x000000FF);
+        const QRgb red = fromBgr(pairColour(Page::Quorvat1, q1::mars));
         run_->click(q1::mars);
         SCREEN(fill(q1::mars, red));
         run_->click(q1::ares);

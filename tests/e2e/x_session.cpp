@@ -97,7 +97,8 @@ XSession::~XSession() {
 }
 
 bool XSession::start() {
-    if (!dir_.isValid()) {
+    dir_ = std::make_unique<QTemporaryDir>();
+    if (!dir_->isValid()) {
         error_ = QStringLiteral("no temporary directory");
         return false;
     }
@@ -138,7 +139,7 @@ bool XSession::start() {
         return false;
     }
 
-    const QString config = dir_.filePath(QStringLiteral("rc.xml"));
+    const QString config = dir_->filePath(QStringLiteral("rc.xml"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly) || file.write(openboxConfig) < 0) {
         error_ = QStringLiteral("cannot write the openbox configuration");
@@ -148,8 +149,8 @@ bool XSession::start() {
     windowManager_ = childProcess();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), displayName_);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), dir_.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_->filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), dir_->filePath(QStringLiteral("cache")));
     windowManager_->setProcessEnvironment(env);
     windowManager_->setStandardOutputFile(QProcess::nullDevice());
     windowManager_->setStandardErrorFile(QProcess::nullDevice());

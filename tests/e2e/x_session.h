@@ -123,7 +123,9 @@ class XSession {
     bool windowManagerReady() const;
     void sendToWindowManager(XWindow window, const char* type, std::initializer_list<long> data);
 
-    QTemporaryDir dir_;
+    // Made by start(): a run that only lists the test functions ends inside QTest, before any
+    // destructor, and must leave no folder behind.
+    std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
     _XDisplay* display_ = nullptr;

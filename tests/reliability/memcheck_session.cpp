@@ -15,7 +15,7 @@ class MemcheckSession : public QObject {
 
     static void matchEveryPair(ui::Page& page, PageId id) {
         const quiz::Exercise& exercise = *pages::module(id).exercise;
-        ui::Label& verdict = page.label(exercise.verdict);
+        ui::LabelWidget& verdict = labelWidget(page, exercise.verdict);
         for (const quiz::MatchPair& pair : exercise.pairs) {
             click(page, pair.target); // not yet chosen: a wrong verdict
             QCOMPARE(qs(verdict.caption()), QStringLiteral("Неверно!"));

@@ -57,7 +57,7 @@ class Run {
         if (QApplication::activeWindow() != page.window() &&
             !QTest::qWaitForWindowActive(page.window()))
             return QStringLiteral("%1 does not become active")
-                .arg(model::table(state_.visible).name);
+                .arg(qs(tables::table(state_.visible).name));
         switch (a.act) {
         case Act::Click:
             reached(here, state_.click(a.x, a.y));
@@ -98,28 +98,28 @@ class Run {
 
     // What a click at a point of the visible page meets, as the model sees it.
     QString describe(const Action& a) const {
-        const model::PageTable& t = model::table(state_.visible);
+        const model::PageTable& t = tables::table(state_.visible);
+        const QString page = qs(t.name);
         switch (a.act) {
         case Act::Click: {
-            const int hit = t.frontAt(a.x * 15, a.y * 15);
+            const tables::Control* hit = tables::frontAt(t, a.x * 15, a.y * 15);
             return QStringLiteral("click %1,%2 on %3 (%4)")
                 .arg(a.x)
                 .arg(a.y)
-                .arg(t.name)
-                .arg(hit < 0 ? "bare page" : t.controls[std::size_t(hit)].name);
+                .arg(page, hit ? qs(hit->name) : QStringLiteral("bare page"));
         }
         case Act::Tab:
-            return QStringLiteral("Tab on %1").arg(t.name);
+            return QStringLiteral("Tab on %1").arg(page);
         case Act::Backtab:
-            return QStringLiteral("Shift+Tab on %1").arg(t.name);
+            return QStringLiteral("Shift+Tab on %1").arg(page);
         case Act::Space:
-            return QStringLiteral("Space on %1").arg(t.name);
+            return QStringLiteral("Space on %1").arg(page);
         case Act::Enter:
-            return QStringLiteral("Enter on %1").arg(t.name);
+            return QStringLiteral("Enter on %1").arg(page);
         case Act::OtherKey:
-            return QStringLiteral("key %1 on %2").arg(int(a.key), 0, 16).arg(t.name);
+            return QStringLiteral("key %1 on %2").arg(int(a.key), 0, 16).arg(page);
         case Act::CloseBox:
-            return QStringLiteral("close box of %1").arg(t.name);
+            return QStringLiteral("close box of %1").arg(page);
         }
         return {};
     }
@@ -128,10 +128,11 @@ class Run {
     QStringList neverReached() const {
         QStringList missing;
         for (int p = 0; p < model::pageCount; ++p) {
-            const model::PageTable& t = model::table(model::Page(p));
+            const model::PageTable& t = tables::table(model::Page(p));
             for (std::size_t c = 0; c < t.controls.size(); ++c)
-                if (t.acts(int(c)) && !reached_[std::size_t(p)].contains(int(c)))
-                    missing << QStringLiteral("%1 %2").arg(t.name, t.controls[c].name);
+                if (tables::acts(t, t.controls[c].name) &&
+                    !reached_[std::size_t(p)].contains(int(c)))
+                    missing << QStringLiteral("%1 %2").arg(qs(t.name), qs(t.controls[c].name));
         }
         return missing;
     }
@@ -144,7 +145,6 @@ class Run {
 
     struct Seen {
         ui::Page* page = nullptr;
-        std::vector<ui::Label*> labels; // by control index of the model's table
     };
 
     void fresh() {
@@ -153,20 +153,16 @@ class Run {
         program_ = std::make_unique<Program>();
         state_ = model::State();
         ++starts_;
-        watch(model::Quorvat1, program_->page(pages::PageId::Quorvat1));
+        watch(model::Page::Quorvat1, program_->page(pages::PageId::Quorvat1));
     }
 
-    // A page seen for the first time: its labels; a page that opens in its normal state is made
-    // large enough to show every control, as the user would.
+    // A page seen for the first time; one that opens in its normal state is made large enough
+    // to show every control, as the user would.
     void watch(model::Page p, ui::Page& page) {
-        const model::PageTable& t = model::table(p);
-        Seen& s = seen_[std::size_t(p)];
-        s.page = &page;
-        s.labels.clear();
-        for (const model::Control& c : t.controls)
-            s.labels.push_back(c.kind == model::Kind::Label ? &page.label(c.name) : nullptr);
+        const model::PageTable& t = tables::table(p);
+        seen_[std::size_t(p)].page = &page;
         if (!page.window()->isMaximized())
-            page.window()->resize(t.extentWidth(), t.extentHeight());
+            page.window()->resize(model::extentWidth(t), model::extentHeight(t));
     }
 
     std::optional<QString> compare() {
@@ -176,11 +172,11 @@ class Run {
                 .arg(state_.endRequests);
         for (int i = 0; i < model::pageCount; ++i) {
             const auto p = model::Page(i);
-            const model::PageTable& t = model::table(p);
+            const model::PageTable& t = tables::table(p);
             const model::PageState& expected = state_.pages[std::size_t(i)];
             ui::Page* real = program_->pages.existing(pageId(p));
             if (bool(real) != expected.exists)
-                return QStringLiteral("%1 %2").arg(t.name, real ? "exists" : "does not exist");
+                return QStringLiteral("%1 %2").arg(qs(t.name), real ? "exists" : "does not exist");
             if (!real)
                 continue;
             if (seen_[std::size_t(i)].page != real)
@@ -188,30 +184,29 @@ class Run {
             // After an end request the model stops following the windows.
             if (state_.endRequests == 0 && real->isVisible() != (state_.visible == p))
                 return QStringLiteral("%1 is %2")
-                    .arg(t.name, real->isVisible() ? "visible" : "hidden");
-            const std::vector<ui::Label*>& labels = seen_[std::size_t(i)].labels;
-            for (std::size_t c = 0; c < labels.size(); ++c) {
-                if (!labels[c])
+                    .arg(qs(t.name), real->isVisible() ? "visible" : "hidden");
+            for (std::size_t c = 0; c < t.controls.size(); ++c) {
+                const std::string_view name = t.controls[c].name;
+                if (t.controls[c].kind != tables::Kind::Label)
                     continue;
-                const char* name = t.controls[c].name;
-                if (labels[c]->backColor() != expected.back[c])
+                if (const model::Colour back = backColor(*real, name); back != expected.back[c])
                     return QStringLiteral("%1 %2 BackColor %3, model %4")
-                        .arg(t.name, name, hex(labels[c]->backColor()), hex(expected.back[c]));
-                if (labels[c]->foreColor() != expected.fore[c])
+                        .arg(qs(t.name), qs(name), hex(back), hex(expected.back[c]));
+                if (const model::Colour fore = foreColor(*real, name); fore != expected.fore[c])
                     return QStringLiteral("%1 %2 ForeColor %3, model %4")
-                        .arg(t.name, name, hex(labels[c]->foreColor()), hex(expected.fore[c]));
-                if (t.verdict && std::string_view(name) == t.verdict &&
-                    labels[c]->caption() != expected.verdict)
-                    return QStringLiteral("%1 %2 Caption \"%3\", model \"%4\"")
-                        .arg(t.name, name, qs(labels[c]->caption()), qs(expected.verdict));
+                        .arg(qs(t.name), qs(name), hex(fore), hex(expected.fore[c]));
+                if (name == t.verdict)
+                    if (const QString shown = caption(*real, name); shown != qs(expected.verdict))
+                        return QStringLiteral("%1 %2 Caption \"%3\", model \"%4\"")
+                            .arg(qs(t.name), qs(name), shown, qs(expected.verdict));
             }
             const QWidget* focus = real->window()->focusWidget();
             const QString focused = focus ? focus->objectName() : QString();
             const QString wanted =
-                expected.focus < 0 ? QString() : QString(t.tabOrder[std::size_t(expected.focus)]);
+                expected.focus < 0 ? QString() : qs(t.tabOrder[std::size_t(expected.focus)]);
             if (focused != wanted)
                 return QStringLiteral("%1 focus on \"%2\", model \"%3\"")
-                    .arg(t.name, focused, wanted);
+                    .arg(qs(t.name), focused, wanted);
         }
         return std::nullopt;
     }
@@ -227,17 +222,17 @@ class Run {
 // of a control, where seams and overlap strips lie.
 Action randomAction(std::mt19937& rng, model::Page visible) {
     auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(rng); };
-    const model::PageTable& t = model::table(visible);
+    const model::PageTable& t = tables::table(visible);
     Action a;
     const int roll = uniform(0, 999);
     if (roll < 800) {
         a.act = Act::Click;
         do {
             if (uniform(0, 2) == 0) {
-                const model::Control& c =
-                    t.controls[std::size_t(uniform(0, int(t.controls.size()) - 1))];
+                const tables::Twips& c =
+                    t.controls[std::size_t(uniform(0, int(t.controls.size()) - 1))].place;
                 const int left = c.left / 15, top = c.top / 15;
-                const int right = (c.left + c.width) / 15, bottom = (c.top + c.height) / 15;
+                const int right = c.right() / 15, bottom = c.bottom() / 15;
                 const bool vertical = uniform(0, 1) == 0;
                 const int edge =
                     vertical ? (uniform(0, 1) ? left : right) : (uniform(0, 1) ? top : bottom);
@@ -246,12 +241,12 @@ Action randomAction(std::mt19937& rng, model::Page visible) {
                 a.x = vertical ? across : along;
                 a.y = vertical ? along : across;
             } else {
-                a.x = uniform(0, t.extentWidth() - 1);
-                a.y = uniform(0, t.extentHeight() - 1);
+                a.x = uniform(0, model::extentWidth(t) - 1);
+                a.y = uniform(0, model::extentHeight(t) - 1);
             }
             // The toolkit's test clicks take the point 0,0 for "the middle".
-        } while (a.x < 0 || a.y < 0 || a.x >= t.extentWidth() || a.y >= t.extentHeight() ||
-                 (a.x == 0 && a.y == 0));
+        } while (a.x < 0 || a.y < 0 || a.x >= model::extentWidth(t) ||
+                 a.y >= model::extentHeight(t) || (a.x == 0 && a.y == 0));
     } else if (roll < 850) {
         a.act = Act::Tab;
     } else if (roll < 890) {

@@ -3,7 +3,6 @@
 #include "ui/application.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -84,6 +83,25 @@ QString focusedName(ui::Page& page) {
     return w ? w->objectName() : QString();
 }
 
+QString caption(ui::Page& page, std::string_view label) {
+    return qs(labelWidget(page, label).caption());
+}
+
+ui::Colour foreColor(ui::Page& page, std::string_view label) {
+    return labelWidget(page, label).foreColor();
+}
+
+ui::Colour backColor(ui::Page& page, std::string_view label) {
+    return page.label(label).backColor();
+}
+
+ui::LabelWidget& labelWidget(ui::Page& page, std::string_view label) {
+    auto* widget = qobject_cast<ui::LabelWidget*>(page.control(label));
+    if (!widget)
+        qFatal("no label %s", qPrintable(qs(label)));
+    return *widget;
+}
+
 } // namespace testing
 
 namespace testing {
@@ -113,34 +131,6 @@ QString paintedLabels(ui::Page& page) {
                                QString::number(back, 16).toUpper().rightJustified(8, '0');
         }
     return painted.join(' ');
-}
-
-} // namespace testing
-
-namespace testing {
-
-void act(ui::Page& page, const QString& step) {
-    static const QRegularExpression point(QStringLiteral("^(\\d+),(\\d+)$"));
-    if (const auto m = point.match(step); m.hasMatch()) {
-        clickAt(page, m.captured(1).toInt(), m.captured(2).toInt());
-        return;
-    }
-    const QByteArray utf8 = step.toUtf8();
-    const std::string_view text(utf8.constData(), std::size_t(utf8.size()));
-    std::string_view name = page.control(text) ? text : std::string_view();
-    for (const ui::ControlDef& c : page.definition().controls)
-        if (name.empty() && c.caption == text)
-            name = c.name;
-    QVERIFY2(!name.empty(), qPrintable("no control named or captioned «" + step + "»"));
-    click(page, name);
-}
-
-void actAll(ui::Page& page, const QStringList& steps) {
-    for (const QString& s : steps) {
-        act(page, s);
-        if (QTest::currentTestFailed())
-            return;
-    }
 }
 
 } // namespace testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/page_set.h"
+#include "ui/label_widget.h"
 #include "ui/page.h"
 
 #include <QPoint>
@@ -45,6 +46,13 @@ void key(ui::Page& page, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 
 QString focusedName(ui::Page& page);
 
+// What a label of the page holds now: its caption, text colour and background as last written.
+QString caption(ui::Page& page, std::string_view label);
+ui::Colour foreColor(ui::Page& page, std::string_view label);
+ui::Colour backColor(ui::Page& page, std::string_view label);
+// The label as the widget it is: the caption and text colour are the widget's to tell.
+ui::LabelWidget& labelWidget(ui::Page& page, std::string_view label);
+
 QString qs(std::string_view utf8);
 
 // The control of a page whose caption is the given text (the first in definition order).
@@ -56,11 +64,5 @@ void clickCaptions(ui::Page& page, const QStringList& captions);
 // "Label2=000000FF" for every label of the page whose background is not button face, in
 // definition order, joined by blanks.
 QString paintedLabels(ui::Page& page);
-
-// One click of a sequence: "x,y" is a click at that point in twips, whatever lies in front
-// there; a Latin word is a control name; anything else is a caption.
-void act(ui::Page& page, const QString& step);
-// The steps one after the other, stopping at the first that fails.
-void actAll(ui::Page& page, const QStringList& steps);
 
 } // namespace testing

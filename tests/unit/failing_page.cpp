@@ -17,7 +17,7 @@ namespace {
 
 using namespace ui;
 
-constexpr FontDef font = {"Mistral", 24, 400, true, true, 204};
+constexpr FontDef font = {"Mistral", 24, 400, true, true};
 
 ControlDef makeLabel(std::string_view name) {
     ControlDef c;

@@ -3,11 +3,13 @@
 // neighbouring labels, what counts as a click on a label, and the borders of labels.
 
 #include "tests/support/program.h"
+#include "ui/text_layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTest>
 #include <QWidget>
@@ -23,7 +25,7 @@ namespace {
 
 QString textOf(ui::Page& page, const ui::ControlDef& c) {
     if (c.kind == ui::ControlKind::Label)
-        return qs(page.label(c.name).caption());
+        return caption(page, c.name);
     return qs(c.caption);
 }
 
@@ -37,7 +39,7 @@ ui::ControlDef borderLabel(std::string_view name, int left, ui::BorderStyle styl
     ui::ControlDef c;
     c.name = name;
     c.place = {left, 0, 1500, 600};
-    c.font = {"Mistral", 24, 400, true, true, 204};
+    c.font = {"Mistral", 24, 400, true, true};
     return c.coloured(borderFill).bordered(style, look);
 }
 
@@ -100,6 +102,8 @@ class TestLayer : public QObject {
     void onlyALeftPressAndReleaseOnTheLabelClicks();
     void labelBorders_data();
     void labelBorders();
+    void captionsAreCutOffAtTheirFrame();
+    void programNameAndVersion();
 };
 
 void TestLayer::everyCaptionIsDrawnInTheScriptFace_data() {
@@ -128,7 +132,7 @@ void TestLayer::everyCaptionIsDrawnInTheScriptFace() {
 
 void TestLayer::coloursAreKeptAsWrittenAndDrawnResolved() {
     ui::Page& page = program->page(PageId::Quorvat1);
-    ui::Label& label = page.label("Label2");
+    ui::LabelWidget& label = labelWidget(page, "Label2");
     QWidget* widget = page.control("Label2");
     const QPoint corner(2, 2);
     struct Case {
@@ -158,7 +162,7 @@ void TestLayer::buttonFaceNeverMatchesWhateverItLooksLike() {
     ui::Page& page = program->page(PageId::Quorvat1);
     QCOMPARE(page.control("Label2")->grab().toImage().pixelColor(2, 2), QColor(255, 0, 0));
     clickCaptions(page, {"Арес"});
-    QCOMPARE(qs(page.label("Label18").caption()), QString("Неверно!"));
+    QCOMPARE(caption(page, "Label18"), QString("Неверно!"));
     QCOMPARE(page.label("Label7").backColor(), ui::colour::buttonFace);
 }
 
@@ -250,6 +254,34 @@ void TestLayer::labelBorders() {
     QCOMPARE(shown.pixel(right - 1, bottom - 1), innerFar);
     QCOMPARE(shown.pixel(2, 2), fill);
     QCOMPARE(shown.pixel(right - 2, bottom - 2), fill);
+}
+
+void TestLayer::captionsAreCutOffAtTheirFrame() {
+    // Longer than its frame, in lines and in one unbroken word: nothing of it lands outside the
+    // frame, where a label's border or a text box's edge lies.
+    const QString text = QString("Марс и Арес - боги вероломной войны. ").repeated(6) +
+                         QString("СциллаиХарибда").repeated(4);
+    const QRect frame(40, 40, 160, 60);
+    QImage image(240, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(program->page(PageId::Quorvat1).control("Label2")->font());
+    painter.setPen(Qt::black);
+    ui::drawCentredText(painter, frame, text);
+    painter.end();
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                QVERIFY2(frame.contains(x, y), qPrintable(QString("drawn at %1,%2").arg(x).arg(y)));
+                ++inside;
+            }
+    QVERIFY(inside > 0);
+}
+
+void TestLayer::programNameAndVersion() {
+    QCOMPARE(QCoreApplication::applicationName(), QString("ludrava"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QString("1.00"));
 }
 
 QTEST_MAIN(TestLayer)

@@ -1,6 +1,7 @@
 // The matching rule against labels that record every write, without any window.
 
 #include "quiz/matching.h"
+#include "quiz/start_over.h"
 
 #include <QTest>
 
@@ -12,7 +13,7 @@ namespace {
 using quiz::Colour;
 
 struct FakeLabel final : quiz::Label {
-    Colour back = ui::colour::buttonFace;
+    Colour back = quiz::colour::buttonFace;
     Colour fore = 0x80000012;
     std::string caption;
     std::vector<std::string> writes; // "back", "caption", "fore", in order
@@ -53,7 +54,7 @@ void TestMatching::targetComparesTheWhole32BitValue() {
     FakeLabel source, target, verdict;
     source.back = sourceBack;
     quiz::targetClick(source, target, verdict, pairColour);
-    QCOMPARE(target.back, match ? pairColour : ui::colour::buttonFace);
+    QCOMPARE(target.back, match ? pairColour : quiz::colour::buttonFace);
     QCOMPARE(verdict.caption, std::string(match ? "Верно!" : "Неверно!"));
     QCOMPARE(verdict.fore, match ? 0x0000FF00u : 0x000000FFu);
     QVERIFY(source.writes.empty());
@@ -90,8 +91,8 @@ void TestMatching::startOverKeepsTheVerdictColour() {
     verdict.fore = 0x000000FF;
     quiz::Label* labels[] = {&a, &b};
     quiz::startOver(labels, verdict);
-    QCOMPARE(a.back, ui::colour::buttonFace);
-    QCOMPARE(b.back, ui::colour::buttonFace);
+    QCOMPARE(a.back, quiz::colour::buttonFace);
+    QCOMPARE(b.back, quiz::colour::buttonFace);
     QCOMPARE(verdict.caption, std::string());
     QCOMPARE(verdict.fore, 0x000000FFu);
     QCOMPARE(verdict.writes, (std::vector<std::string>{"caption"}));

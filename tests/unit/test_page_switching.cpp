@@ -1,6 +1,7 @@
 // Moving between the four pages: one instance of each, exactly one page visible after every
 // click, hidden pages kept as they were, and the two ways the program ends.
 
+#include "tests/support/page_tables.h"
 #include "tests/support/program.h"
 
 #include <QTest>
@@ -13,25 +14,32 @@ Q_DECLARE_METATYPE(PageId)
 
 namespace {
 
-// The control on each page that leads to another page, by caption.
+// Every switch of the pages' tables: from a page, the caption of its control, to a page.
 struct Step {
     PageId from;
-    const char* caption;
+    std::string_view caption;
     PageId to;
 };
 
-constexpr Step steps[] = {
-    {PageId::Quorvat1, "Далее", PageId::Quorvat2},
-    {PageId::Quorvat1, "В библиотеку", PageId::QuorvatBiblioteka},
-    {PageId::Quorvat2, "Вперёд", PageId::Quorvat3},
-    {PageId::Quorvat2, "Назад", PageId::Quorvat1},
-    {PageId::Quorvat2, "В библиотеку", PageId::QuorvatBiblioteka},
-    {PageId::Quorvat3, "Назад", PageId::Quorvat2},
-    {PageId::Quorvat3, "В библиотеку", PageId::QuorvatBiblioteka},
-    {PageId::QuorvatBiblioteka, "К тесту", PageId::Quorvat1},
-};
+// The tests' tables and the program number their pages alike.
+PageId programPage(tables::Page page) {
+    return PageId(int(page));
+}
 
-// A shortest way from the first page to each page, by captions.
+std::vector<Step> allSteps() {
+    std::vector<Step> all;
+    for (tables::Page page : tables::allPages) {
+        const tables::PageTable& t = tables::table(page);
+        for (const tables::Switch& s : t.switches)
+            all.push_back(
+                {programPage(page), tables::control(t, s.control).caption, programPage(s.to)});
+    }
+    return all;
+}
+
+const std::vector<Step> steps = allSteps();
+
+// A shortest way from the first page to each page.
 QList<const Step*> wayTo(PageId page) {
     QList<const Step*> way;
     auto step = [](PageId from, PageId to) {
@@ -49,13 +57,19 @@ QList<const Step*> wayTo(PageId page) {
     return way;
 }
 
+// The client size a page has in the normal window state, in pixels.
+QSize ownSize(PageId page) {
+    const tables::PageTable& t = tables::table(tables::Page(int(page)));
+    return {t.clientWidth / tables::twipsPerPixel, t.clientHeight / tables::twipsPerPixel};
+}
+
 } // namespace
 
 class TestPageSwitching : public QObject {
     Q_OBJECT
     std::unique_ptr<Program> program;
 
-    void go(const Step& s) { clickCaptions(program->page(s.from), {s.caption}); }
+    void go(const Step& s) { clickCaptions(program->page(s.from), {qs(s.caption)}); }
     void goTo(PageId page) {
         for (const Step* s : wayTo(page))
             go(*s);
@@ -80,7 +94,8 @@ class TestPageSwitching : public QObject {
 void TestPageSwitching::eachSwitch_data() {
     QTest::addColumn<int>("step");
     for (int i = 0; i < int(std::size(steps)); ++i)
-        QTest::newRow(qPrintable(QString("%1 %2").arg(int(steps[i].from)).arg(steps[i].caption)))
+        QTest::newRow(
+            qPrintable(QString("%1 %2").arg(int(steps[i].from)).arg(qs(steps[i].caption))))
             << i;
 }
 
@@ -127,11 +142,11 @@ void TestPageSwitching::hiddenPagesKeepTheirExercise() {
     clickCaptions(program->page(PageId::QuorvatBiblioteka), {"К тесту"});
     QCOMPARE(program->visiblePages(), std::vector<PageId>{PageId::Quorvat1});
     QCOMPARE(paintedLabels(first), QString("Label2=000000FF Label7=000000FF Label12=00004080"));
-    QCOMPARE(qs(first.label("Label18").caption()), QString("Верно!"));
+    QCOMPARE(caption(first, "Label18"), QString("Верно!"));
     goTo(PageId::Quorvat3);
     QCOMPARE(paintedLabels(third), QString("Label2=000000FF Aid=00004080 Aid2=00004080"));
-    QCOMPARE(qs(third.label("Proverka").caption()), QString("Верно!"));
-    QCOMPARE(third.label("Proverka").foreColor(), 0x0000FF00u);
+    QCOMPARE(caption(third, "Proverka"), QString("Верно!"));
+    QCOMPARE(foreColor(third, "Proverka"), 0x0000FF00u);
 }
 
 void TestPageSwitching::startOverTouchesOnlyItsOwnPage() {
@@ -142,22 +157,22 @@ void TestPageSwitching::startOverTouchesOnlyItsOwnPage() {
     clickCaptions(second, {"Эгей", "Заново"});
     clickCaptions(second, {"Назад"});
     QCOMPARE(paintedLabels(first), QString("Label2=000000FF Label7=000000FF"));
-    QCOMPARE(qs(first.label("Label18").caption()), QString("Верно!"));
+    QCOMPARE(caption(first, "Label18"), QString("Верно!"));
     // The brown of "Орк" does not count for "Минотавр" on the next page.
     clickCaptions(first, {"Орк", "Далее"});
     clickCaptions(second, {"Минотавр"});
-    QCOMPARE(qs(second.label("Proverka").caption()), QString("Неверно!"));
+    QCOMPARE(caption(second, "Proverka"), QString("Неверно!"));
 }
 
 void TestPageSwitching::firstShowUsesTheWindowStateOfTheDefinition_data() {
     QTest::addColumn<PageId>("page");
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<QSize>("clientSize");
-    QTest::newRow("Quorvat2") << PageId::Quorvat2 << true << QSize(837, 607);
+    QTest::newRow("Quorvat2") << PageId::Quorvat2 << true << ownSize(PageId::Quorvat2);
     QTest::newRow("Quorvat3 from the maximised Quorvat2")
-        << PageId::Quorvat3 << false << QSize(962, 636);
+        << PageId::Quorvat3 << false << ownSize(PageId::Quorvat3);
     QTest::newRow("library from the maximised Quorvat1")
-        << PageId::QuorvatBiblioteka << false << QSize(898, 648);
+        << PageId::QuorvatBiblioteka << false << ownSize(PageId::QuorvatBiblioteka);
 }
 
 void TestPageSwitching::firstShowUsesTheWindowStateOfTheDefinition() {

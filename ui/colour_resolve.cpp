@@ -6,17 +6,17 @@
 
 namespace ui {
 
-QColor resolve(Colour value, const QPalette& palette) {
-    if (!isSystemColour(value))
+QColor resolve(quiz::Colour value, const QPalette& palette) {
+    if (!quiz::isSystemColour(value))
         return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
     switch (value) {
-    case colour::buttonFace:
+    case quiz::colour::buttonFace:
         return palette.color(QPalette::Active, QPalette::Button);
-    case colour::buttonText:
+    case quiz::colour::buttonText:
         return palette.color(QPalette::Active, QPalette::ButtonText);
-    case colour::windowBackground:
+    case quiz::colour::windowBackground:
         return palette.color(QPalette::Active, QPalette::Base);
-    case colour::windowText:
+    case quiz::colour::windowText:
         return palette.color(QPalette::Active, QPalette::Text);
     default:
         fail("Неизвестный системный цвет 0x" +

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace ui {
+namespace quiz {
 
 // A colour value as the pages write it: 0x00BBGGRR for a fixed colour, 0x800000nn for the
 // system colour with index nn. Controls keep the value as written; only drawing resolves it.
@@ -19,4 +19,4 @@ constexpr bool isSystemColour(Colour c) {
     return (c & 0xFF000000u) == 0x80000000u;
 }
 
-} // namespace ui
+} // namespace quiz
