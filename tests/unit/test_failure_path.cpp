@@ -2,21 +2,14 @@
 // program with a non-zero exit code; nothing goes on silently. Where not even the window system
 // can be opened, the program says so on standard error and ends with exit code 1.
 
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 
 namespace {
 
-// A display number that no X server on this machine serves: neither its lock file nor its
-// socket is there.
-QString unservedDisplay() {
-    for (int n = 6000; n < 7000; ++n)
-        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
-            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            return QStringLiteral(":%1").arg(n);
-    qFatal("every display from :6000 to :6999 is taken");
-}
+// A display far above the numbers X servers take (they count up from 0, and a TCP port of its
+// own, 6000 + n, would not even exist for it): nobody serves it.
+const QString unserved = QStringLiteral(":99999");
 
 } // namespace
 
@@ -71,7 +64,6 @@ void TestFailurePath::noDisplay_data() {
     QTest::addColumn<QString>("display");  // empty: DISPLAY not set
     QTest::addColumn<QString>("platform"); // empty: QT_QPA_PLATFORM not set
     QTest::addColumn<QString>("report");
-    const QString unserved = unservedDisplay();
     QTest::newRow("DISPLAY not set")
         << QString() << QString() << "дисплей: DISPLAY не задан (платформа «xcb»)";
     QTest::newRow("a display nobody serves") << unserved << "xcb"
