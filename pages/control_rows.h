@@ -56,7 +56,7 @@ inline constexpr std::string_view templeRuins = ":/pictures/temple_ruins.bmp";
 inline constexpr std::string_view hillTemple = ":/pictures/hill_temple.bmp";
 inline constexpr std::string_view libraryMark = ":/pictures/library_mark.bmp";
 
-inline constexpr ui::Colour pageBlue = 0x00FF8080;
+inline constexpr quiz::Colour pageBlue = 0x00FF8080;
 
 inline constexpr ui::FontDef noPageFont = {};
 inline constexpr std::string_view noPagePicture = {};

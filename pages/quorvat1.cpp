@@ -35,7 +35,7 @@ constexpr ControlDef controls[] = {
     label("Label16", "Фортуна", {0, 7440, 2775, 1215}, 15, mistral(24)),
     label("Label17", "Тихе", {7560, 3240, 3015, 855}, 16, mistral(24)),
     label("Label18", "", {3960, 4920, 2535, 615}, 17, mistral(24))
-        .coloured(ui::colour::windowBackground, ui::colour::windowText)
+        .coloured(quiz::colour::windowBackground, quiz::colour::windowText)
         .bordered(ui::BorderStyle::Single, ui::Appearance::Flat),
     textBox("Text1", instructions, {0, 8640, 10575, 2895}, 18, mistral(24)).disabled(),
     button("Command1", "Далее", {3960, 5520, 2535, 855}, 19, mistral(24)),

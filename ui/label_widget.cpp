@@ -13,14 +13,15 @@ namespace ui {
 
 LabelWidget::LabelWidget(const ControlDef& def, QWidget* page)
     : QWidget(page), caption_(def.caption), shown_(fromUtf8(def.caption)),
-      back_(def.back.value_or(colour::buttonFace)), fore_(def.fore.value_or(colour::buttonText)),
-      border_(def.borderStyle), appearance_(def.appearance) {
+      back_(def.back.value_or(quiz::colour::buttonFace)),
+      fore_(def.fore.value_or(quiz::colour::buttonText)), border_(def.borderStyle),
+      appearance_(def.appearance) {
     setFont(makeFont(def.font));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LabelWidget::setBackColor(Colour value) {
+void LabelWidget::setBackColor(quiz::Colour value) {
     back_ = value;
     update();
 }
@@ -31,7 +32,7 @@ void LabelWidget::setCaption(std::string_view utf8) {
     update();
 }
 
-void LabelWidget::setForeColor(Colour value) {
+void LabelWidget::setForeColor(quiz::Colour value) {
     fore_ = value;
     update();
 }

@@ -17,13 +17,13 @@ class LabelWidget final : public QWidget, public quiz::Label {
   public:
     LabelWidget(const ControlDef& def, QWidget* page);
 
-    Colour backColor() const override { return back_; }
-    void setBackColor(Colour value) override;
+    quiz::Colour backColor() const override { return back_; }
+    void setBackColor(quiz::Colour value) override;
     void setCaption(std::string_view utf8) override;
-    void setForeColor(Colour value) override;
+    void setForeColor(quiz::Colour value) override;
     // What the label holds, for whoever has the widget itself.
     std::string caption() const { return caption_; } // UTF-8, exactly as written
-    Colour foreColor() const { return fore_; }
+    quiz::Colour foreColor() const { return fore_; }
 
     void setClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
 
@@ -35,8 +35,8 @@ class LabelWidget final : public QWidget, public quiz::Label {
   private:
     std::string caption_;
     QString shown_;
-    Colour back_;
-    Colour fore_;
+    quiz::Colour back_;
+    quiz::Colour fore_;
     BorderStyle border_;
     Appearance appearance_;
     bool pressed_ = false;

@@ -11,10 +11,6 @@ namespace ui {
 // Everything a page is made of, as plain data. Places and sizes are twips from the top-left
 // corner of the client area, fifteen to a logical pixel.
 
-// The colour values are the rule's; the tables name them briefly.
-using quiz::Colour;
-namespace colour = quiz::colour;
-
 enum class ControlKind { Label, PushButton, TextBox, Picture };
 
 enum class WindowState { Normal = 0, Maximised = 2 };
@@ -48,15 +44,16 @@ struct ControlDef {
     Twips place;
     int tabIndex = noTabIndex;
     FontDef font;
-    std::optional<Colour> back; // unset: the default of the kind
-    std::optional<Colour> fore;
+    std::optional<quiz::Colour> back; // unset: the default of the kind
+    std::optional<quiz::Colour> fore;
     BorderStyle borderStyle = BorderStyle::None; // labels
     Appearance appearance = Appearance::ThreeD;  // labels with a single border
     bool enabled = true;
     std::string_view picture; // picture controls: the bitmap, stretched to the frame
 
     // Modifiers for the rows that differ from their kind's defaults.
-    constexpr ControlDef coloured(Colour background, std::optional<Colour> text = {}) const {
+    constexpr ControlDef coloured(quiz::Colour background,
+                                  std::optional<quiz::Colour> text = {}) const {
         ControlDef c = *this;
         c.back = background;
         c.fore = text;
@@ -78,7 +75,7 @@ struct ControlDef {
 struct PageDef {
     std::string_view name;
     std::string_view caption;
-    Colour back = colour::buttonFace;
+    quiz::Colour back = quiz::colour::buttonFace;
     WindowState windowState = WindowState::Normal;
     int clientWidth = 0; // twips, in the normal window state
     int clientHeight = 0;

@@ -32,7 +32,7 @@ class PageWindow final : public QWidget {
   private:
     void rememberNormalPlace();
 
-    Colour back_;
+    quiz::Colour back_;
     QPixmap picture_;
     // The client area in root coordinates while last shown in the normal state, as the window
     // system reported it: where the user or the window system put it.

@@ -12,7 +12,7 @@ namespace ui {
 
 TextBox::TextBox(const ControlDef& def, QWidget* page)
     : QWidget(page), text_(fromUtf8(def.caption)),
-      back_(def.back.value_or(colour::windowBackground)) {
+      back_(def.back.value_or(quiz::colour::windowBackground)) {
     setFont(makeFont(def.font));
     setFocusPolicy(Qt::NoFocus);
     setEnabled(def.enabled);

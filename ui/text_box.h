@@ -20,7 +20,7 @@ class TextBox final : public QWidget {
 
   private:
     QString text_;
-    Colour back_;
+    quiz::Colour back_;
 };
 
 } // namespace ui

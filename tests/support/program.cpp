@@ -87,11 +87,11 @@ QString caption(ui::Page& page, std::string_view label) {
     return qs(labelWidget(page, label).caption());
 }
 
-ui::Colour foreColor(ui::Page& page, std::string_view label) {
+quiz::Colour foreColor(ui::Page& page, std::string_view label) {
     return labelWidget(page, label).foreColor();
 }
 
-ui::Colour backColor(ui::Page& page, std::string_view label) {
+quiz::Colour backColor(ui::Page& page, std::string_view label) {
     return page.label(label).backColor();
 }
 
@@ -124,9 +124,9 @@ QString paintedLabels(ui::Page& page) {
     QStringList painted;
     for (const ui::ControlDef& c : page.definition().controls)
         if (c.kind == ui::ControlKind::Label) {
-            const ui::Colour back = page.label(c.name).backColor();
-            if (back != ui::colour::buttonFace &&
-                c.back.value_or(ui::colour::buttonFace) == ui::colour::buttonFace)
+            const quiz::Colour back = page.label(c.name).backColor();
+            if (back != quiz::colour::buttonFace &&
+                c.back.value_or(quiz::colour::buttonFace) == quiz::colour::buttonFace)
                 painted << qs(c.name) + "=" +
                                QString::number(back, 16).toUpper().rightJustified(8, '0');
         }

@@ -48,8 +48,8 @@ QString focusedName(ui::Page& page);
 
 // What a label of the page holds now: its caption, text colour and background as last written.
 QString caption(ui::Page& page, std::string_view label);
-ui::Colour foreColor(ui::Page& page, std::string_view label);
-ui::Colour backColor(ui::Page& page, std::string_view label);
+quiz::Colour foreColor(ui::Page& page, std::string_view label);
+quiz::Colour backColor(ui::Page& page, std::string_view label);
 // The label as the widget it is: the caption and text colour are the widget's to tell.
 ui::LabelWidget& labelWidget(ui::Page& page, std::string_view label);
 

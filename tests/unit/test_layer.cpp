@@ -31,7 +31,7 @@ QString textOf(ui::Page& page, const ui::ControlDef& c) {
 
 // A page of its own for the borders of labels: one label of each kind, empty, in a fill that is
 // none of the palette's shades.
-constexpr ui::Colour borderFill = 0x0080FFFF;
+constexpr quiz::Colour borderFill = 0x0080FFFF;
 constexpr QRgb borderFillShown = qRgb(0xFF, 0xFF, 0x80);
 
 ui::ControlDef borderLabel(std::string_view name, int left, ui::BorderStyle style,
@@ -136,7 +136,7 @@ void TestLayer::coloursAreKeptAsWrittenAndDrawnResolved() {
     QWidget* widget = page.control("Label2");
     const QPoint corner(2, 2);
     struct Case {
-        ui::Colour value;
+        quiz::Colour value;
         QColor shown;
     };
     const QPalette palette = widget->palette();
@@ -163,7 +163,7 @@ void TestLayer::buttonFaceNeverMatchesWhateverItLooksLike() {
     QCOMPARE(page.control("Label2")->grab().toImage().pixelColor(2, 2), QColor(255, 0, 0));
     clickCaptions(page, {"Арес"});
     QCOMPARE(caption(page, "Label18"), QString("Неверно!"));
-    QCOMPARE(page.label("Label7").backColor(), ui::colour::buttonFace);
+    QCOMPARE(page.label("Label7").backColor(), quiz::colour::buttonFace);
 }
 
 void TestLayer::seamTakesTheColourOfTheFrontLabel() {
@@ -214,7 +214,7 @@ void TestLayer::onlyALeftPressAndReleaseOnTheLabelClicks() {
     QTest::mouseRelease(mars, Qt::LeftButton, Qt::NoModifier, QPoint(-5, inside.y()));
     QTest::mouseClick(mars, Qt::RightButton, Qt::NoModifier, inside);
     QTest::mouseClick(mars, Qt::MiddleButton, Qt::NoModifier, inside);
-    QCOMPARE(page.label("Label2").backColor(), ui::colour::buttonFace);
+    QCOMPARE(page.label("Label2").backColor(), quiz::colour::buttonFace);
     QTest::mouseClick(mars, Qt::LeftButton, Qt::NoModifier, inside);
     QCOMPARE(page.label("Label2").backColor(), 0x000000FFu);
 }
